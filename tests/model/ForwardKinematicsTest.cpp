@@ -164,6 +164,9 @@ void ForwardKinematicsTest::tiltAngle_data() {
 
     QTest::newRow("straight up") << 1.0f << 0.0;
     QTest::newRow("straight down") << -1.0f << -3.1416;
+    // Rounding can leave the sine of a vertical link one float beyond the bound.
+    QTest::newRow("one float above 1") << std::nextafter(1.0f, 2.0f) << 0.0;
+    QTest::newRow("one float below -1") << std::nextafter(-1.0f, -2.0f) << -3.1416;
     QTest::newRow("horizontal") << 0.0f << -std::numbers::pi / 2;
     QTest::newRow("negative zero") << -0.0f << -std::numbers::pi / 2;
     QTest::newRow("tiny positive") << 1e-30f << -std::numbers::pi / 2;
@@ -209,11 +212,7 @@ void ForwardKinematicsTest::sineBeyondUnitGivesFiniteTilt() {
     QVERIFY2(std::fabs(s) > 1.0f, "the case no longer leaves the sine beyond +-1");
     const double alfa = link == 2 ? j.alfa2 : j.alfa3;
     QVERIFY(std::isfinite(alfa));
-    QCOMPARE(alfa, expected);
-
-    // The same directly, one float beyond each bound.
-    QCOMPARE(cinematica::tiltAngle(std::nextafter(1.0f, 2.0f)), 0.0);
-    QVERIFY(cinematica::tiltAngle(std::nextafter(-1.0f, -2.0f)) == -3.1416);
+    QVERIFY2(alfa == expected, qPrintable(QString::number(alfa, 'g', 17)));
 }
 
 void ForwardKinematicsTest::floatOverloadRoundsSumsAsFloat_data() {
