@@ -31,8 +31,8 @@ class Calculator {
 
     int runArguments(Command command, const std::vector<std::string>& fields);
     int runTsv(Command command);
-    // Reads the fields of one case into values, or returns the problem with the field
-    // named; where says which line or which arguments ("línea 3", "argumento").
+    // Reads the fields of one case into values. On the first bad field it writes one
+    // error line naming it and returns false; where is "línea N" or "argumento".
     bool readFields(Command command, const std::vector<std::string_view>& fields,
                     std::string_view where, std::vector<float>& values);
     void reportError(const std::string& message);
