@@ -1,5 +1,6 @@
 #include "frmInversa.h"
 
+#include <QCloseEvent>
 #include <QFont>
 #include <QFrame>
 #include <QGuiApplication>
@@ -88,8 +89,10 @@ QLabel* label(QWidget* parent, const QString& name, const QString& caption, cons
               qreal pointSize, Qt::Alignment horizontal, const QString& toolTip = {}) {
     auto* l = place<QLabel>(parent, name, geometry);
     l->setText(caption);
-    // Captions sit at the top of their label whatever its height.
+    // Captions sit at the top of their label and wrap at word boundaries when they are
+    // wider than it ("Coordenadas end effector" takes two lines).
     l->setAlignment(horizontal | Qt::AlignTop);
+    l->setWordWrap(true);
     l->setFont(arialBold(pointSize));
     l->setToolTip(toolTip);
     return l;
@@ -190,6 +193,13 @@ frmInversa::frmInversa(Pantallas& pantallas) : pantallas_(pantallas) {
 }
 
 frmInversa::~frmInversa() = default;
+
+void frmInversa::closeEvent(QCloseEvent* event) {
+    // The close box leads back to the menu like "&Salir": the screen is kept, hidden,
+    // and the program never goes on without a screen shown.
+    event->ignore();
+    pantallas_.backToMenu(*this);
+}
 
 void frmInversa::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);

@@ -39,6 +39,7 @@ class frmInversa : public QWidget {
     void setDrawingTarget(Surface& target) { target_ = &target; }
 
   protected:
+    void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:

@@ -125,6 +125,7 @@ void FrmInversaLayoutTest::controls() {
     } else if (auto* l = qobject_cast<QLabel*>(w)) {
         QCOMPARE(l->text(), text);
         QCOMPARE(int(l->alignment()), alignment);
+        QVERIFY(l->wordWrap());
     } else if (auto* f = qobject_cast<QFrame*>(w)) {
         // A plain empty box: no text, no picture, no children of its own.
         QVERIFY(text.isEmpty());

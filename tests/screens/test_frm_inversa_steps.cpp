@@ -37,6 +37,7 @@ class FrmInversaStepsTest : public QObject {
     void homeKeepsThePoseTheBoxesShowed();
     void serialButtonStaysDisabled();
     void leaveShowsTheMenuAndKeepsTheScreen();
+    void closeBoxGoesBackToTheMenu();
 };
 
 namespace {
@@ -426,6 +427,18 @@ void FrmInversaStepsTest::leaveShowsTheMenuAndKeepsTheScreen() {
     QCOMPARE(rig.verdictColor(), kGreenText);
     // Showing the screen again draws nothing.
     QCOMPARE(rig.surface.size(), drawn);
+}
+
+void FrmInversaStepsTest::closeBoxGoesBackToTheMenu() {
+    InversaRig rig;
+    rig.form.show();
+    rig.start();
+    const QStringList joints = rig.jointTexts();
+    QVERIFY(!rig.form.close());
+    QVERIFY(!rig.form.isVisible());
+    QVERIFY(static_cast<QWidget&>(rig.pantallas.principal()).isVisible());
+    QCOMPARE(&rig.pantallas.inversa(), &rig.form);
+    QCOMPARE(rig.jointTexts(), joints);
 }
 
 QTEST_MAIN(FrmInversaStepsTest)
