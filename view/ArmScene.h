@@ -2,7 +2,9 @@
 
 #include <QString>
 
+#include "IsometricView.h"
 #include "Surface.h"
+#include "Wireframe.h"
 
 namespace cinematica {
 
@@ -29,6 +31,9 @@ public:
     // The floor grid and the vertical axis (does not clear).
     void frame();
 
+    // The view the arm is drawn in (the screens set it when they are started).
+    void setView() { view_.setView(); }
+
     GripperBaseReadout Calcular(const float& tet0, const float& tet1, const float& tet2,
                                 const float& tet3);
     JointAnglesReadout PonerLineas(const float& tet0, const float& tet1, const float& tet2,
@@ -39,6 +44,8 @@ public:
 private:
     Variables& variables_;
     Surface& surface_;
+    IsometricView view_;
+    Wireframe wireframe_;
 };
 
 }  // namespace cinematica
