@@ -55,12 +55,11 @@ JointAnglesReadout jointAngles(const Angle& tet0, const Angle& tet1, const Angle
 }  // namespace
 
 ArmScene::ArmScene(Variables& variables, Surface& surface)
-    : variables_(variables),
-      surface_(surface),
-      view_(surface_),
-      wireframe_(variables_, surface_) {}
+    : variables_(variables), surface_(surface), view_(surface_), wireframe_(variables_, surface_) {}
 
-void ArmScene::frame() { view_.frame(); }
+void ArmScene::frame() {
+    view_.frame();
+}
 
 GripperBaseReadout ArmScene::Calcular(const float& tet0, const float& tet1, const float& tet2,
                                       const float& tet3) {
@@ -74,8 +73,8 @@ JointAnglesReadout ArmScene::PonerLineas(const float& tet0, const float& tet1, c
     return jointAngles(tet0, tet1, tet2, tet3);
 }
 
-JointAnglesReadout ArmScene::PonerLineas(const double& tet0, const double& tet1,
-                                         const double& tet2, const double& tet3) {
+JointAnglesReadout ArmScene::PonerLineas(const double& tet0, const double& tet1, const double& tet2,
+                                         const double& tet3) {
     drawArm(view_, wireframe_, tet0, tet1, tet2, tet3);
     return jointAngles(tet0, tet1, tet2, tet3);
 }

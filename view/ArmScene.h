@@ -25,7 +25,7 @@ struct JointAnglesReadout {
 // the grid). Calcular and PonerLineas draw the same way and differ only in the readout
 // they return; the readouts use the user's number format (the default QLocale).
 class ArmScene {
-public:
+  public:
     ArmScene(Variables& variables, Surface& surface);
 
     // The floor grid and the vertical axis (does not clear).
@@ -41,7 +41,7 @@ public:
     JointAnglesReadout PonerLineas(const double& tet0, const double& tet1, const double& tet2,
                                    const double& tet3);
 
-private:
+  private:
     Variables& variables_;
     Surface& surface_;
     IsometricView view_;

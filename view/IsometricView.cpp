@@ -28,7 +28,9 @@ ViewPoint roundedPoint(double x, double y) {
 
 }  // namespace
 
-void IsometricView::setView() { surface_.setView(kTopLeft, kBottomRight); }
+void IsometricView::setView() {
+    surface_.setView(kTopLeft, kBottomRight);
+}
 
 void IsometricView::frame() {
     // Lines of constant world y, then lines of constant world x.

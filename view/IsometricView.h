@@ -14,8 +14,12 @@ inline const double kIsometricCos = std::cos(kIsometricAngle);
 inline const double kIsometricSin = std::sin(kIsometricAngle);
 
 // View x = (y - x) * c and view y = z - (x + y) * s, in double precision.
-inline double isometricX(double x, double y) { return (y - x) * kIsometricCos; }
-inline double isometricY(double x, double y, double z) { return z - (x + y) * kIsometricSin; }
+inline double isometricX(double x, double y) {
+    return (y - x) * kIsometricCos;
+}
+inline double isometricY(double x, double y, double z) {
+    return z - (x + y) * kIsometricSin;
+}
 
 // The projected point as the surface receives it: each coordinate stored as a float.
 inline ViewPoint isometricPoint(double x, double y, double z) {
@@ -29,7 +33,7 @@ double roundHalfEven(double value);
 // The view the kinematics screens draw in, and the two drawings every picture starts
 // with: the floor grid with the vertical axis, and the joint markers.
 class IsometricView {
-public:
+  public:
     explicit IsometricView(Surface& surface) : surface_(surface) {}
 
     // The corners every kinematics screen sets its view to when it is started.
@@ -50,7 +54,7 @@ public:
 
     static constexpr float kJointRadius = 0.7f;
 
-private:
+  private:
     Surface& surface_;
 };
 

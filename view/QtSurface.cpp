@@ -38,7 +38,9 @@ void QtSurface::setView(ViewPoint topLeft, ViewPoint bottomRight) {
     update();
 }
 
-void QtSurface::setCurrentPoint(ViewPoint p) { current_ = p; }
+void QtSurface::setCurrentPoint(ViewPoint p) {
+    current_ = p;
+}
 
 void QtSurface::line(ViewPoint from, ViewPoint to, Color color) {
     // Drawing before the view is set happens in no visible coordinate system (the
@@ -50,7 +52,9 @@ void QtSurface::line(ViewPoint from, ViewPoint to, Color color) {
     current_ = to;
 }
 
-void QtSurface::lineTo(ViewPoint to, Color color) { line(current_, to, color); }
+void QtSurface::lineTo(ViewPoint to, Color color) {
+    line(current_, to, color);
+}
 
 void QtSurface::circle(ViewPoint centre, float radius) {
     if (hasView_) {
@@ -75,9 +79,7 @@ void QtSurface::paintPicture(QPainter& painter, QSize size) const {
     const double scaleY = size.height() / spanY;
     const double left = topLeft_.x;
     const double top = topLeft_.y;
-    auto map = [&](ViewPoint p) {
-        return QPointF((p.x - left) * scaleX, (p.y - top) * scaleY);
-    };
+    auto map = [&](ViewPoint p) { return QPointF((p.x - left) * scaleX, (p.y - top) * scaleY); };
 
     painter.setRenderHint(QPainter::Antialiasing, true);
     QPen pen(Qt::black, kLineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);

@@ -17,7 +17,7 @@ namespace cinematica {
 // 70 down the height). What is drawn before the view is set leaves nothing visible.
 class QtSurface : public QWidget, public Surface {
     Q_OBJECT
-public:
+  public:
     explicit QtSurface(QWidget* parent = nullptr);
 
     void clear() override;
@@ -35,10 +35,10 @@ public:
 
     bool hasView() const { return hasView_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     // A line (from a to b in colour) or a joint disc (centre a, radius).
     struct Shape {
         bool isCircle = false;

@@ -16,7 +16,9 @@ QLocale withoutGroups(const QLocale& locale) {
 }
 
 // A rounded result of zero is written as zero, whatever its sign.
-double unsignedZero(double value) { return value == 0.0 ? 0.0 : value; }
+double unsignedZero(double value) {
+    return value == 0.0 ? 0.0 : value;
+}
 
 QString wholeDegrees(double product, const QLocale& locale) {
     return wholeText(roundHalfEven(product / kPi), locale);

@@ -4,7 +4,9 @@ namespace cinematica {
 
 using Kind = SurfaceCall::Kind;
 
-void RecordingSurface::clear() { calls_.push_back({Kind::Clear, {}, {}, 0, 0}); }
+void RecordingSurface::clear() {
+    calls_.push_back({Kind::Clear, {}, {}, 0, 0});
+}
 
 void RecordingSurface::setView(ViewPoint topLeft, ViewPoint bottomRight) {
     calls_.push_back({Kind::SetView, topLeft, bottomRight, 0, 0});

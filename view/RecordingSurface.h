@@ -22,7 +22,7 @@ struct SurfaceCall {
 // A surface that draws nothing and logs every call in order, for checking what the
 // drawing code asks of a surface and for measuring it without a window system.
 class RecordingSurface : public Surface {
-public:
+  public:
     void clear() override;
     void setView(ViewPoint topLeft, ViewPoint bottomRight) override;
     void setCurrentPoint(ViewPoint p) override;
@@ -34,7 +34,7 @@ public:
     // Forgets the log but keeps its storage, so a measured loop does not allocate.
     void forget() { calls_.clear(); }
 
-private:
+  private:
     std::vector<SurfaceCall> calls_;
 };
 

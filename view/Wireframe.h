@@ -14,7 +14,7 @@ class Variables;
 // 0..47 with std::out_of_range, before it reads or writes outside the arrays; what it
 // changed or drew up to there stays.
 class Wireframe {
-public:
+  public:
     Wireframe(Variables& variables, Surface& surface) : variables_(variables), surface_(surface) {}
 
     // Overwrites each working point of the range with its model point turned about the
@@ -33,7 +33,7 @@ public:
     // is drawn). Leaves the working points unchanged.
     void DibujarCaja(int desde, int hasta, Color color);
 
-private:
+  private:
     Variables& variables_;
     Surface& surface_;
 };

@@ -8,6 +8,7 @@
 #include "IsometricView.h"
 #include "RecordingSurface.h"
 #include "Variables.h"
+#include "ViewTestSupport.h"
 
 using namespace cinematica;
 using Kind = SurfaceCall::Kind;
@@ -43,7 +44,9 @@ bool near(const Vec& a, const Vec& b, double tolerance) {
            std::abs(a.z - b.z) < tolerance;
 }
 
-QString text(const Vec& v) { return QStringLiteral("(%1, %2, %3)").arg(v.x).arg(v.y).arg(v.z); }
+QString text(const Vec& v) {
+    return QStringLiteral("(%1, %2, %3)").arg(v.x).arg(v.y).arg(v.z);
+}
 
 bool nearPoint(ViewPoint a, ViewPoint b) {
     return std::abs(a.x - b.x) < 1e-5f && std::abs(a.y - b.y) < 1e-5f;
@@ -72,7 +75,7 @@ Q_DECLARE_METATYPE(Pose)
 
 class ArmSceneTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
 
     // Four joint markers and seven boxes, in the order that puts each part on top of
@@ -81,8 +84,7 @@ private slots:
         Fixture f;
         const Pose pose = fromDegrees(30, 60, -45, 20);
         f.calcular(pose);
-        const JointPositions j = CalcularArticulaciones(pose.tet0, pose.tet1, pose.tet2,
-                                                        pose.tet3);
+        const JointPositions j = CalcularArticulaciones(pose.tet0, pose.tet1, pose.tet2, pose.tet3);
         const Vec shoulder{0, 0, 0}, elbow{j.Ex, j.Ey, j.Ez}, wrist{j.Wx, j.Wy, j.Wz};
 
         struct Step {
@@ -92,22 +94,25 @@ private slots:
             Color color;  // for a box
         };
         const Step steps[] = {
-            {true, shoulder, 0, 0},    {true, elbow, 0, 0},        {false, {}, 0, kBlue},
-            {true, wrist, 0, 0},       {false, {}, 8, kGreen},     {true, wrist, 0, 0},
-            {false, {}, 16, kRed},     {false, {}, 24, kMagenta},  {false, {}, 28, kMagenta},
+            {true, shoulder, 0, 0},    {true, elbow, 0, 0},       {false, {}, 0, kBlue},
+            {true, wrist, 0, 0},       {false, {}, 8, kGreen},    {true, wrist, 0, 0},
+            {false, {}, 16, kRed},     {false, {}, 24, kMagenta}, {false, {}, 28, kMagenta},
             {false, {}, 36, kMagenta}, {false, {}, 40, kMagenta},
         };
         const auto& calls = f.surface.calls();
         QCOMPARE(calls.size(), std::size_t{4 + 7 * 13});
         const Variables& v = f.variables;
-        auto projected = [&v](int k) { return isometricPoint(v.puntoX[k], v.puntoY[k], v.puntoZ[k]); };
+        auto projected = [&v](int k) {
+            return isometricPoint(v.puntoX[k], v.puntoY[k], v.puntoZ[k]);
+        };
         std::size_t at = 0;
         for (const Step& step : steps) {
             if (step.isCircle) {
                 const SurfaceCall& c = calls[at++];
                 QCOMPARE(c.kind, Kind::Circle);
-                QCOMPARE(c.radius, 0.7f);
-                QVERIFY(nearPoint(c.a, isometricPoint(step.centre.x, step.centre.y, step.centre.z)));
+                COMPARE_EXACTLY(c.radius, 0.7f);
+                QVERIFY(
+                    nearPoint(c.a, isometricPoint(step.centre.x, step.centre.y, step.centre.z)));
                 continue;
             }
             // A box starts at its first point and visits its corners in box order; the
@@ -145,15 +150,15 @@ private slots:
         QFETCH(Pose, pose);
         Fixture f;
         f.calcular(pose);
-        const JointPositions j = CalcularArticulaciones(pose.tet0, pose.tet1, pose.tet2,
-                                                        pose.tet3);
+        const JointPositions j = CalcularArticulaciones(pose.tet0, pose.tet1, pose.tet2, pose.tet3);
         const Vec e{j.Ex, j.Ey, j.Ez}, w{j.Wx, j.Wy, j.Wz}, t{j.Tx, j.Ty, j.Tz};
-        auto mid = [](Vec a, Vec b) { return Vec{(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2}; };
+        auto mid = [](Vec a, Vec b) {
+            return Vec{(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2};
+        };
         const Variables& v = f.variables;
         QVERIFY2(near(centroid(v, 0, 7), mid({}, e), 1e-3), qPrintable(text(centroid(v, 0, 7))));
         QVERIFY2(near(centroid(v, 8, 15), mid(e, w), 1e-3), qPrintable(text(centroid(v, 8, 15))));
-        QVERIFY2(near(centroid(v, 16, 23), mid(w, t), 1e-3),
-                 qPrintable(text(centroid(v, 16, 23))));
+        QVERIFY2(near(centroid(v, 16, 23), mid(w, t), 1e-3), qPrintable(text(centroid(v, 16, 23))));
         // The fingers' points average 8/3 along the gripper axis from the base.
         const double k = (8.0 / 3.0) / 8.0;
         const Vec gripper{t.x + (t.x - w.x) * k, t.y + (t.y - w.y) * k, t.z + (t.z - w.z) * k};
@@ -171,12 +176,21 @@ private slots:
         QTest::addColumn<QString>("cx");
         QTest::addColumn<QString>("cy");
         QTest::addColumn<QString>("cz");
-        QTest::newRow("home") << fromDegrees(0, 90, -90, 0) << "0" << "18" << "12";
-        QTest::newRow("30 60 -45 20") << fromDegrees(30, 60, -45, 20) << "11.1" << "19.2" << "17.6";
-        QTest::newRow("-45 120 -100 50")
-            << fromDegrees(-45, 120, -100, 50) << "-4.3" << "4.3" << "21.3";
-        QTest::newRow("0 45 -135 0") << fromDegrees(0, 45, -135, 0) << "0" << "8.5" << "-9.5";
-        QTest::newRow("45 45 -20 -35") << fromDegrees(45, 45, -20, -35) << "18" << "18" << "11.3";
+        QTest::newRow("home") << fromDegrees(0, 90, -90, 0) << "0"
+                              << "18"
+                              << "12";
+        QTest::newRow("30 60 -45 20") << fromDegrees(30, 60, -45, 20) << "11.1"
+                                      << "19.2"
+                                      << "17.6";
+        QTest::newRow("-45 120 -100 50") << fromDegrees(-45, 120, -100, 50) << "-4.3"
+                                         << "4.3"
+                                         << "21.3";
+        QTest::newRow("0 45 -135 0") << fromDegrees(0, 45, -135, 0) << "0"
+                                     << "8.5"
+                                     << "-9.5";
+        QTest::newRow("45 45 -20 -35") << fromDegrees(45, 45, -20, -35) << "18"
+                                       << "18"
+                                       << "11.3";
     }
     void calcularReadouts() {
         QFETCH(Pose, pose);
@@ -256,8 +270,7 @@ private slots:
         QCOMPARE(r.cx, QStringLiteral("0"));
         QCOMPARE(r.cy, QStringLiteral("18"));
         QCOMPARE(r.cz, QStringLiteral("12"));
-        const JointPositions j = CalcularArticulaciones(home.tet0, home.tet1, home.tet2,
-                                                        home.tet3);
+        const JointPositions j = CalcularArticulaciones(home.tet0, home.tet1, home.tet2, home.tet3);
         const Variables& v = f.variables;
         auto at = [&v](int i, float x, float y, float z) {
             return v.puntoX[i] == x && v.puntoY[i] == y && v.puntoZ[i] == z;

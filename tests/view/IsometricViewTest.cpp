@@ -3,6 +3,7 @@
 
 #include "IsometricView.h"
 #include "RecordingSurface.h"
+#include "ViewTestSupport.h"
 
 using namespace cinematica;
 using Kind = SurfaceCall::Kind;
@@ -11,10 +12,10 @@ Q_DECLARE_METATYPE(cinematica::ViewPoint)
 
 class IsometricViewTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void projectionConstants() {
-        QCOMPARE(kIsometricCos, 0.866024791582939);
-        QCOMPARE(kIsometricSin, 0.5000010603626028);
+        QVERIFY(std::abs(kIsometricCos - 0.866024791582939) < 1e-15);
+        QVERIFY(std::abs(kIsometricSin - 0.5000010603626028) < 1e-16);
         QVERIFY(kIsometricSin > 0.5);
     }
 
@@ -63,7 +64,7 @@ private slots:
     void roundHalfEven() {
         QFETCH(double, value);
         QFETCH(double, rounded);
-        QCOMPARE(cinematica::roundHalfEven(value), rounded);
+        COMPARE_EXACTLY(cinematica::roundHalfEven(value), rounded);
     }
 
     // The grid must not depend on whoever changed the rounding mode.
@@ -78,9 +79,9 @@ private slots:
             const double b = cinematica::roundHalfEven(negativeHalf);
             const double c = cinematica::roundHalfEven(nearHalf);
             std::fesetround(saved);
-            QCOMPARE(a, 2.0);
-            QCOMPARE(b, -4.0);
-            QCOMPARE(c, -3.0);
+            COMPARE_EXACTLY(a, 2.0);
+            COMPARE_EXACTLY(b, -4.0);
+            COMPARE_EXACTLY(c, -3.0);
         }
     }
 
@@ -95,20 +96,13 @@ private slots:
             Color color;
         };
         const Row rows[] = {
-            {"y = -15", {-26, 0}, {0, 15}, kWhite},
-            {"y = -10", {-22, -3}, {4, 13}, kWhite},
-            {"y = -5", {-17, -5}, {9, 10}, kWhite},
-            {"y = 0", {-13, -8}, {13, 8}, kGrey},
-            {"y = 5", {-9, -10}, {17, 5}, kWhite},
-            {"y = 10", {-4, -13}, {22, 3}, kWhite},
-            {"y = 15", {0, -15}, {26, 0}, kWhite},
-            {"x = 15", {-26, 0}, {0, -15}, kWhite},
-            {"x = 10", {-22, 3}, {4, -13}, kWhite},
-            {"x = 5", {-17, 5}, {9, -10}, kWhite},
-            {"x = 0", {-13, 8}, {13, -8}, kGrey},
-            {"x = -5", {-9, 10}, {17, -5}, kWhite},
-            {"x = -10", {-4, 13}, {22, -3}, kWhite},
-            {"x = -15", {0, 15}, {26, 0}, kWhite},
+            {"y = -15", {-26, 0}, {0, 15}, kWhite},  {"y = -10", {-22, -3}, {4, 13}, kWhite},
+            {"y = -5", {-17, -5}, {9, 10}, kWhite},  {"y = 0", {-13, -8}, {13, 8}, kGrey},
+            {"y = 5", {-9, -10}, {17, 5}, kWhite},   {"y = 10", {-4, -13}, {22, 3}, kWhite},
+            {"y = 15", {0, -15}, {26, 0}, kWhite},   {"x = 15", {-26, 0}, {0, -15}, kWhite},
+            {"x = 10", {-22, 3}, {4, -13}, kWhite},  {"x = 5", {-17, 5}, {9, -10}, kWhite},
+            {"x = 0", {-13, 8}, {13, -8}, kGrey},    {"x = -5", {-9, 10}, {17, -5}, kWhite},
+            {"x = -10", {-4, 13}, {22, -3}, kWhite}, {"x = -15", {0, 15}, {26, 0}, kWhite},
             {"z axis", {0, 0}, {0, 20}, kGrey},
         };
         int index = 0;
@@ -128,10 +122,8 @@ private slots:
         QFETCH(Color, color);
         const SurfaceCall& call = calls[static_cast<std::size_t>(index)];
         QCOMPARE(call.kind, Kind::Line);
-        QCOMPARE(call.a.x, from.x);
-        QCOMPARE(call.a.y, from.y);
-        QCOMPARE(call.b.x, to.x);
-        QCOMPARE(call.b.y, to.y);
+        QCOMPARE(call.a, from);
+        QCOMPARE(call.b, to);
         QCOMPARE(call.color, color);
     }
 
@@ -166,7 +158,7 @@ private slots:
         QCOMPARE(surface.calls().size(), std::size_t{1});
         const SurfaceCall& call = surface.calls().front();
         QCOMPARE(call.kind, Kind::Circle);
-        QCOMPARE(call.radius, 0.7f);
+        COMPARE_EXACTLY(call.radius, 0.7f);
         QVERIFY2(std::abs(call.a.x - viewX) < 5e-5, qPrintable(QString::number(call.a.x)));
         QVERIFY2(std::abs(call.a.y - viewY) < 5e-5, qPrintable(QString::number(call.a.y)));
     }

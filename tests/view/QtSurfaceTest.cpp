@@ -13,7 +13,9 @@ using namespace cinematica;
 
 namespace {
 
-QColor rgb(Color bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+QColor rgb(Color bgr) {
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
 
 // Where a view point lands on an image of the given size: 70 units each way.
 QPointF pixelOf(ViewPoint p, QSize size) {
@@ -45,7 +47,9 @@ int pixelsOtherThan(const QImage& image, const QColor& colour) {
     return n;
 }
 
-ViewPoint midpoint(ViewPoint a, ViewPoint b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
+ViewPoint midpoint(ViewPoint a, ViewPoint b) {
+    return {(a.x + b.x) / 2, (a.y + b.y) / 2};
+}
 
 // The picture a kinematics screen shows right after its start: view, grid, home pose.
 struct StartPicture {
@@ -58,8 +62,8 @@ struct StartPicture {
         variables.IniciarModelo();
         variables.pinzaAbierta = -1;
         scene.frame();
-        const float t0 = degreesToRadians(0), t1 = degreesToRadians(90),
-                    t2 = degreesToRadians(-90), t3 = degreesToRadians(0);
+        const float t0 = degreesToRadians(0), t1 = degreesToRadians(90), t2 = degreesToRadians(-90),
+                    t3 = degreesToRadians(0);
         scene.Calcular(t0, t1, t2, t3);
     }
     ViewPoint corner(int k) const {
@@ -71,7 +75,7 @@ struct StartPicture {
 
 class QtSurfaceTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void backgroundIsTheButtonFace() {
         QtSurface surface;
         const QColor face = surface.palette().color(QPalette::Button);

@@ -22,7 +22,7 @@ void verifyPlain(const QString& text, const QLocale& locale) {
 
 class ReadoutTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void tenths_data() {
         QTest::addColumn<float>("value");
         QTest::addColumn<QString>("text");
@@ -41,11 +41,9 @@ private slots:
         QTest::newRow("negative zero") << -0.0f << "0";
         QTest::newRow("small negative that stays") << -0.05f << "-0.1";
         QTest::newRow("largest float with a half") << 8388607.5f << "8388607.5";
-        QTest::newRow("every digit of a large float")
-            << 1e30f << "1000000015047466219876688855040";
+        QTest::newRow("every digit of a large float") << 1e30f << "1000000015047466219876688855040";
         QTest::newRow("largest float")
-            << std::numeric_limits<float>::max()
-            << "340282346638528859811704183484516925440";
+            << std::numeric_limits<float>::max() << "340282346638528859811704183484516925440";
     }
     void tenths() {
         QFETCH(float, value);
@@ -61,8 +59,7 @@ private slots:
         QTest::newRow("decimal comma") << 19.2365f << "19,2";
         QTest::newRow("whole") << 18.0f << "18";
         QTest::newRow("no group separator") << 12345.5f << "12345,5";
-        QTest::newRow("large, no group separator")
-            << 1e30f << "1000000015047466219876688855040";
+        QTest::newRow("large, no group separator") << 1e30f << "1000000015047466219876688855040";
         QTest::newRow("zero from below") << -0.04f << "0";
     }
     void tenthsInTheUsersFormat() {
@@ -102,6 +99,20 @@ private slots:
         QCOMPARE(wholeDegreesText(radians, QLocale::c()), text);
     }
 
+    // The product is a float for a float angle: these two round the other way when
+    // the product is taken in double precision (0.50000000085, 12.4999999861).
+    void wholeDegreesFromTheFloatProduct_data() {
+        QTest::addColumn<float>("radians");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("0.49999998 down") << 0.00872666668f << "0";
+        QTest::newRow("12.50000015 up") << 0.218166664f << "13";
+    }
+    void wholeDegreesFromTheFloatProduct() {
+        QFETCH(float, radians);
+        QFETCH(QString, text);
+        QCOMPARE(wholeDegreesText(radians, QLocale::c()), text);
+    }
+
     void wholeDegreesOfDoubleAngles_data() {
         QTest::addColumn<double>("radians");
         QTest::addColumn<QString>("text");
@@ -120,10 +131,10 @@ private slots:
 
     // The rows above meant to be exact halves really are.
     void halfRowsAreHalves() {
-        QCOMPARE(0.026179999999999998 * 180.0 / kPi, 1.5);
-        QCOMPARE(0.04363333333333333 * 180.0 / kPi, 2.5);
-        QCOMPARE(0.061086666666666664 * 180.0 / kPi, 3.5);
-        QCOMPARE(-0.078539999999999999 * 180.0 / kPi, -4.5);
+        QVERIFY(0.026179999999999998 * 180.0 / kPi == 1.5);
+        QVERIFY(0.04363333333333333 * 180.0 / kPi == 2.5);
+        QVERIFY(0.061086666666666664 * 180.0 / kPi == 3.5);
+        QVERIFY(-0.078539999999999999 * 180.0 / kPi == -4.5);
     }
 
     // Typed degrees go to radians and come back as whole degrees, however large.

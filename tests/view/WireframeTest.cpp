@@ -5,6 +5,7 @@
 #include "IsometricView.h"
 #include "RecordingSurface.h"
 #include "Variables.h"
+#include "ViewTestSupport.h"
 #include "Wireframe.h"
 
 using namespace cinematica;
@@ -49,7 +50,7 @@ struct Fixture {
 
 class WireframeTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void rotar_data() {
         QTest::addColumn<float>("mx");
         QTest::addColumn<float>("my");
@@ -73,12 +74,11 @@ private slots:
         QTest::newRow("elevation exactly 1.5708 reverses")
             << 0.0f << 0.0f << 10.0f << 0.0 << -0.5 << 1.5708 << 0.0 << -4.7943 << 8.7758;
         QTest::newRow("elevation just below 1.5708")
-            << 0.0f << 0.0f << 10.0f << 0.0 << -0.5 << std::nextafter(1.5708, 0.0) << 0.0
-            << 4.7943 << 8.7758;
+            << 0.0f << 0.0f << 10.0f << 0.0 << -0.5 << std::nextafter(1.5708, 0.0) << 0.0 << 4.7943
+            << 8.7758;
         // 90 degrees as a float lies just below 1.5708.
         QTest::newRow("elevation 1.5708f is below the bound")
-            << 0.0f << 0.0f << 10.0f << 0.0 << -0.5 << double{1.5708f} << 0.0 << 4.7943
-            << 8.7758;
+            << 0.0f << 0.0f << 10.0f << 0.0 << -0.5 << double{1.5708f} << 0.0 << 4.7943 << 8.7758;
     }
     void rotar() {
         QFETCH(float, mx);
@@ -105,18 +105,16 @@ private slots:
         QVERIFY(f.surface.calls().empty());
     }
 
-    // The turn must use the tilted y as stored in a float, not the unrounded value.
+    // The turn must use the tilted y as stored in a float, not the unrounded value;
+    // with these inputs the two give different floats.
     void rotarTurnsTheStoredTiltedY() {
         Fixture f;
-        f.variables.modeloX[0] = 0.0f;
-        f.variables.modeloY[0] = 0.0f;
+        f.variables.modeloX[0] = 3.0f;
+        f.variables.modeloY[0] = 1.0f;
         f.variables.modeloZ[0] = 10.0f;
-        const double giro = 0.3;
-        const double inclinacion = -0.5;
-        f.wireframe.Rotar(giro, inclinacion, 1.0, 0, 0);
-        const float tiltedY = static_cast<float>(10.0 * std::sin(0.5));
-        QCOMPARE(f.variables.puntoX[0], static_cast<float>(-double{tiltedY} * std::sin(giro)));
-        QCOMPARE(f.variables.puntoY[0], static_cast<float>(double{tiltedY} * std::cos(giro)));
+        f.wireframe.Rotar(0.444, -0.01, 1.0, 0, 0);
+        COMPARE_EXACTLY(f.variables.puntoX[0], 2.23663378f);
+        COMPARE_EXACTLY(f.variables.puntoY[0], 2.28196311f);
     }
 
     void rotarWithoutTiltOrTurnCopiesTheModel_data() {
@@ -146,9 +144,9 @@ private slots:
         f.wireframe.Trasladar(1.5f, -2.0f, 0.25f, 8, 15);
         f.wireframe.Trasladar(1.5f, -2.0f, 0.25f, 8, 15);
         for (int i = 8; i <= 15; ++i) {
-            QCOMPARE(f.variables.puntoX[i], f.variables.modeloX[i] + 3.0f);
-            QCOMPARE(f.variables.puntoY[i], f.variables.modeloY[i] - 4.0f);
-            QCOMPARE(f.variables.puntoZ[i], f.variables.modeloZ[i] + 0.5f);
+            COMPARE_EXACTLY(f.variables.puntoX[i], f.variables.modeloX[i] + 3.0f);
+            COMPARE_EXACTLY(f.variables.puntoY[i], f.variables.modeloY[i] - 4.0f);
+            COMPARE_EXACTLY(f.variables.puntoZ[i], f.variables.modeloZ[i] + 0.5f);
         }
         QCOMPARE(f.unchangedCount(), kPointCount - 8);
     }
@@ -198,7 +196,7 @@ private slots:
         Fixture f;
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, f.wireframe.Rotar(0.0, 0.0, 0.0, 44, 50));
         for (int i = 44; i <= 47; ++i) {
-            QCOMPARE(f.variables.puntoZ[i], f.variables.modeloZ[i]);
+            COMPARE_EXACTLY(f.variables.puntoZ[i], f.variables.modeloZ[i]);
         }
         QCOMPARE(f.unchangedCount(), kPointCount - 4);
 
@@ -211,8 +209,8 @@ private slots:
         Fixture f;
         QVERIFY_THROWS_EXCEPTION(std::out_of_range,
                                  f.wireframe.Trasladar(1.0f, 1.0f, 1.0f, 46, 60));
-        QCOMPARE(f.variables.puntoX[46], 147.0f);
-        QCOMPARE(f.variables.puntoX[47], 148.0f);
+        COMPARE_EXACTLY(f.variables.puntoX[46], 147.0f);
+        COMPARE_EXACTLY(f.variables.puntoX[47], 148.0f);
         QCOMPARE(f.unchangedCount(), kPointCount - 2);
     }
 
