@@ -82,7 +82,7 @@ void QtSurface::paintPicture(QPainter& painter, QSize size) const {
     auto map = [&](ViewPoint p) { return QPointF((p.x - left) * scaleX, (p.y - top) * scaleY); };
 
     painter.setRenderHint(QPainter::Antialiasing, true);
-    QPen pen(Qt::black, kLineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    QPen pen(Qt::black, kLineWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
     const QColor foreColour = pal.color(QPalette::ButtonText);
     const QBrush discFill(Qt::black);
     Color penColor = -1;  // no 0xBBGGRR value is negative
@@ -113,7 +113,8 @@ void QtSurface::paintPicture(QPainter& painter, QSize size) const {
 }
 
 QImage QtSurface::toImage(QSize size) const {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    // The picture is opaque.
+    QImage image(size, QImage::Format_RGB32);
     QPainter painter(&image);
     paintPicture(painter, size);
     return image;
