@@ -31,6 +31,9 @@ class ArmScene {
     // The floor grid and the vertical axis (does not clear).
     void frame();
 
+    // One joint marker at a world point (the scene draws its own; screens offer it too).
+    void circulo(double x, double y, double z) { view_.circulo(x, y, z); }
+
     // The view the arm is drawn in (the screens set it when they are started).
     void setView() { view_.setView(); }
 

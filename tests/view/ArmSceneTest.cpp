@@ -290,6 +290,20 @@ class ArmSceneTest : public QObject {
         }
     }
 
+    // The scene's grid, view and marker are those of the isometric view.
+    void frameViewAndMarkerGoToTheSameSurface() {
+        Fixture f;
+        f.scene.setView();
+        f.scene.frame();
+        f.scene.circulo(12, 0, 0);
+        const auto& calls = f.surface.calls();
+        QCOMPARE(calls.size(), std::size_t{17});
+        QCOMPARE(calls.front().kind, Kind::SetView);
+        QCOMPARE(calls[1].a, (ViewPoint{-26, 0}));
+        QCOMPARE(calls.back().kind, Kind::Circle);
+        QCOMPARE(calls.back().a, isometricPoint(12, 0, 0));
+    }
+
     // The scene neither clears nor draws the grid: only markers and boxes.
     void sceneLeavesTheRestToItsCaller() {
         Fixture f;
