@@ -74,7 +74,7 @@ void QtSurface::paintPicture(QPainter& painter, QSize size) const {
     if (spanX == 0.0 || spanY == 0.0) {
         return;
     }
-    // View units per pixel, across and down; each axis is stretched on its own.
+    // Pixels per view unit, across and down; each axis is stretched on its own.
     const double scaleX = size.width() / spanX;
     const double scaleY = size.height() / spanY;
     const double left = topLeft_.x;
@@ -85,14 +85,18 @@ void QtSurface::paintPicture(QPainter& painter, QSize size) const {
     QPen pen(Qt::black, kLineWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
     const QColor foreColour = pal.color(QPalette::ButtonText);
     const QBrush discFill(Qt::black);
-    Color penColor = -1;  // no 0xBBGGRR value is negative
+    // The pen changes only when the colour does. No 0xBBGGRR value is negative, so
+    // these two stand for "no pen yet" and "the fore colour of the discs".
+    constexpr Color kNoPen = -1;
+    constexpr Color kForePen = -2;
+    Color penColor = kNoPen;
     bool brushSet = false;
     for (const Shape& s : shapes_) {
         if (s.isCircle) {
-            if (penColor != -2) {
+            if (penColor != kForePen) {
                 pen.setColor(foreColour);
                 painter.setPen(pen);
-                penColor = -2;
+                penColor = kForePen;
             }
             if (!brushSet) {
                 painter.setBrush(discFill);
