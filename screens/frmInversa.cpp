@@ -16,6 +16,7 @@
 #include "NumberReading.h"
 #include "Pantallas.h"
 #include "QtSurface.h"
+#include "Readout.h"
 #include "Variables.h"
 #include "VerticalBar.h"
 
@@ -260,8 +261,9 @@ void frmInversa::calculo() {
 }
 
 void frmInversa::onBarChanged(QLineEdit& box, int value) {
-    // The bar's own box takes its value before the search reads all three boxes.
-    box.setText(QString::number(value));
+    // The bar's own box takes its value, in the user's number format, before the search
+    // reads all three boxes.
+    box.setText(wholeText(value));
     calculo();
 }
 

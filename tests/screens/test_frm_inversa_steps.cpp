@@ -306,7 +306,8 @@ void FrmInversaStepsTest::gripperCaptionAlternates() {
 void FrmInversaStepsTest::hugeJointAngleDrawsAndShowsAWholeNumber() {
     InversaRig rig;
     rig.start();
-    rig.setJointTexts({"1e30", "-1e30", "1e30", "-1e30"});
+    // 3e38 degrees fits a float in radians, but its float product with 180 does not.
+    rig.setJointTexts({"1e30", "-1e30", "1e30", "3e38"});
     const qsizetype mark = rig.surface.size();
     rig.pinza();
     QVERIFY(rig.surface.size() > mark);
