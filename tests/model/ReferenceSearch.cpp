@@ -77,6 +77,7 @@ Solution literalSearch(float x, float y, float z, std::vector<CandidateTrace>* t
             const double gz = 8 * std::sin(teta3 + a) + wz;
             step.teta2 = teta2;
             step.teta3 = teta3;
+            step.beta = beta;
             step.errorR = r - gr;
             step.errorZ = zd - gz;
             if (std::fabs(r - gr) < kTolerance && std::fabs(zd - gz) < kTolerance &&

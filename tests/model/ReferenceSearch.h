@@ -15,6 +15,7 @@ struct CandidateTrace {
     double c = 0;           // after its zero guard
     bool reached = false;   // |c| <= 1
     double teta2 = 0, teta3 = 0;
+    double beta = 0;                // angle between forearm and the elbow-to-gripper line
     double errorR = 0, errorZ = 0;  // target minus the recomputed gripper base
     bool accepted = false;
 };
