@@ -116,6 +116,10 @@ class InverseSearchDifferentialTest : public QObject {
     void negativeCosineNeverPasses_data();
     void negativeCosineNeverPasses();
     void shortcutsHoldAcrossTheArmPlane();
+    void matchesAtTheElbowUpperLimit_data();
+    void matchesAtTheElbowUpperLimit();
+    void matchesWhereTheCandidateTableMatters_data();
+    void matchesWhereTheCandidateTableMatters();
 };
 
 void InverseSearchDifferentialTest::matchesOnGrids_data() {
@@ -302,10 +306,11 @@ void InverseSearchDifferentialTest::negativeCosineNeverPasses() {
     QVERIFY2(d.isEmpty(), qPrintable(d));
 }
 
-// The two facts above, checked on every reachable candidate of the arm's plane.
+// The two facts above, and the range of beta that the elbow-limit bounds rely on,
+// checked on every reachable candidate of the arm's plane.
 void InverseSearchDifferentialTest::shortcutsHoldAcrossTheArmPlane() {
     constexpr double kWristUpper = 157.08 / 180;
-    int elbowBeyond = 0, negativeCosine = 0;
+    int elbowBeyond = 0, negativeCosine = 0, positiveCosine = 0;
     double closestBeyond = 1e9, closestNegative = 1e9;
     std::vector<CandidateTrace> trace;
     for (int i = -60; i <= 60; ++i) {
@@ -315,6 +320,12 @@ void InverseSearchDifferentialTest::shortcutsHoldAcrossTheArmPlane() {
             for (const CandidateTrace& step : trace) {
                 if (!step.reached) {
                     continue;
+                }
+                if (step.c > 0) {
+                    // The product bounds teta2 by assuming -0.68 <= beta <= 0 here.
+                    QVERIFY2(-0.68 <= step.beta && step.beta <= 0,
+                             qPrintable(QString::number(step.beta, 'g', 17)));
+                    ++positiveCosine;
                 }
                 const double miss = std::hypot(step.errorR, step.errorZ);
                 if (step.dr < 0) {
@@ -329,8 +340,94 @@ void InverseSearchDifferentialTest::shortcutsHoldAcrossTheArmPlane() {
     }
     QVERIFY(elbowBeyond > 1000);
     QVERIFY(negativeCosine > 1000);
+    QVERIFY(positiveCosine > 1000);
     QVERIFY2(closestBeyond > 3.99, qPrintable(QString::number(closestBeyond)));
     QVERIFY2(closestNegative > 7.9, qPrintable(QString::number(closestNegative)));
+}
+
+// The product rejects a candidate as soon as atan(dz / dr) - teta1, a lower bound of the
+// elbow angle, reaches the elbow's upper limit (-20 degrees). The bound is tight when
+// forearm and hand are nearly stretched (c close to 1, beta close to 0), so these targets
+// sit 18 from the elbow of one shoulder candidate, in directions that put the elbow
+// angle within a few thousandths of a radian on either side of the limit.
+void InverseSearchDifferentialTest::matchesAtTheElbowUpperLimit_data() {
+    QTest::addColumn<int>("candidate");
+    for (int k : {106, 140, 175, 210, 245}) {
+        QTest::addRow("candidate %d", k) << k;
+    }
+}
+
+void InverseSearchDifferentialTest::matchesAtTheElbowUpperLimit() {
+    QFETCH(int, candidate);
+    constexpr double kElbowUpper = -62.832 / 180;
+    double teta1 = 376.992 / 180;
+    for (int k = 1; k < candidate; ++k) {
+        teta1 = teta1 - 0.005;
+    }
+    const double ex = 12 * std::cos(teta1), ez = 12 * std::sin(teta1);
+    int justInside = 0, justOutside = 0;
+    for (int j = -1000; j <= 1000; ++j) {
+        const double direction = teta1 + kElbowUpper + j * 2e-6;
+        for (double reach : {18.0, 18.0 - 2e-6}) {
+            const float x = float(ex + reach * std::cos(direction));
+            const float z = float(ez + reach * std::sin(direction));
+            std::vector<CandidateTrace> trace;
+            literalSearch(x, 0.0f, z, &trace);
+            if (int(trace.size()) < candidate) {
+                continue;  // accepted earlier
+            }
+            const CandidateTrace& step = trace[std::size_t(candidate - 1)];
+            if (step.reached) {
+                const double margin = kElbowUpper - step.teta2;
+                justInside += step.accepted && margin < 1e-4 ? 1 : 0;
+                justOutside += !step.accepted && margin <= 0 && margin > -1e-4 ? 1 : 0;
+            }
+            const QString d = difference(x, 0.0f, z);
+            QVERIFY2(d.isEmpty(), qPrintable(d));
+        }
+    }
+    // The targets really straddle the limit at this candidate.
+    QVERIFY(justInside > 0);
+    QVERIFY(justOutside > 0);
+}
+
+// Targets accepted at shoulder candidates whose cosine or sine the C library rounds
+// differently from a correctly rounded one (the 11th and 170th): a candidate table
+// worked out while compiling would break them. Also the worked examples of the search.
+void InverseSearchDifferentialTest::matchesWhereTheCandidateTableMatters_data() {
+    QTest::addColumn<float>("x");
+    QTest::addColumn<float>("y");
+    QTest::addColumn<float>("z");
+    QTest::addColumn<int>("candidate");
+    QTest::newRow("11th candidate") << 9.0f << -8.0f << 14.0f << 11;
+    QTest::newRow("11th candidate, scattered") << 11.2733707f << -2.28090787f << 16.6095009f << 11;
+    QTest::newRow("170th candidate") << 15.0f << -8.0f << 0.0f << 170;
+    QTest::newRow("170th candidate, behind") << -17.0f << 0.0f << 0.0f << 170;
+    QTest::newRow("home (18, 0, 12)") << 18.0f << 0.0f << 12.0f << 106;
+    QTest::newRow("(22.1, 0, 9.2)") << 22.1f << 0.0f << 9.2f << 178;
+    QTest::newRow("(18, 0, 0)") << 18.0f << 0.0f << 0.0f << 179;
+    QTest::newRow("(25, 0, 10)") << 25.0f << 0.0f << 10.0f << 231;
+    QTest::newRow("(18, 18, 12)") << 18.0f << 18.0f << 12.0f << 245;
+    QTest::newRow("(18, -5, 12)") << 18.0f << -5.0f << 12.0f << 118;
+    QTest::newRow("(0, 0, 28)") << 0.0f << 0.0f << 28.0f << 15;
+    QTest::newRow("(0, 0, 27), first candidate") << 0.0f << 0.0f << 27.0f << 1;
+    QTest::newRow("(0, 0, 12), none of 262") << 0.0f << 0.0f << 12.0f << 0;
+    QTest::newRow("(30, 0, 0), none of 262") << 30.0f << 0.0f << 0.0f << 0;
+    QTest::newRow("(0, 0, -6), all 262 in reach") << 0.0f << 0.0f << -6.0f << 0;
+}
+
+void InverseSearchDifferentialTest::matchesWhereTheCandidateTableMatters() {
+    QFETCH(float, x);
+    QFETCH(float, y);
+    QFETCH(float, z);
+    QFETCH(int, candidate);
+    std::vector<CandidateTrace> trace;
+    const Solution want = literalSearch(x, y, z, &trace);
+    QCOMPARE(want.candidate, candidate);
+    // Without a solution every shoulder candidate has been tried.
+    QCOMPARE(int(trace.size()), candidate == 0 ? cinematica::kShoulderCandidates : candidate);
+    const QString d = difference(x, y, z);
+    QVERIFY2(d.isEmpty(), qPrintable(d));
 }
 
 QTEST_APPLESS_MAIN(InverseSearchDifferentialTest)
