@@ -21,6 +21,8 @@ constexpr double kZeroSubstitute = 1e-20;
 // Largest possible -beta, the forearm-to-gripper angle, for a candidate with c > 0
 // (see below); rounded up.
 constexpr double kBetaBound = 0.68;
+// Below this c the wrist bends beyond its lower limit (see below).
+constexpr double kWristBendCosine = 0.8;
 
 // One shoulder candidate and its elbow point in the arm's plane.
 struct ShoulderCandidate {
@@ -94,6 +96,9 @@ const ShoulderTable& shoulderCandidates() {
 //    monotonic, keeps the computed teta2 = (g - beta) - teta1 between the computed
 //    g - teta1 and (g + 0.68) - teta1. When the lower bound is at or above the elbow's
 //    upper limit, or the upper bound at or below its lower limit, teta2 fails too.
+// 4. A bend of the wrist beyond its lower limit (-35 degrees) is told from c alone:
+//    for 0 < c < 0.8, sqrt(1 - c^2) > 0.6 and -sqrt(1 - c^2) / c < -0.75, so
+//    teta3 < atan(-0.75) = -0.6435, well below the limit -0.6109.
 Solution BuscarSolucion(float x, float y, float z) {
     Solution none;
     if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) {
@@ -140,8 +145,8 @@ Solution BuscarSolucion(float x, float y, float z) {
         if (!(std::fabs(c) <= 1.0)) {
             continue;
         }
-        // The two hopeless cases shown above.
-        if (dr < 0.0 || c < 0.0) {
+        // The two hopeless cases shown above, and a wrist bent beyond its limit.
+        if (dr < 0.0 || c < kWristBendCosine) {
             continue;
         }
         if (dr == 0.0) {

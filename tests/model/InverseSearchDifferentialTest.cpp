@@ -306,11 +306,11 @@ void InverseSearchDifferentialTest::negativeCosineNeverPasses() {
     QVERIFY2(d.isEmpty(), qPrintable(d));
 }
 
-// The two facts above, and the range of beta that the elbow-limit bounds rely on,
-// checked on every reachable candidate of the arm's plane.
+// The two facts above, the range of beta that the elbow-limit bounds rely on and the
+// wrist bend for small c, checked on every reachable candidate of the arm's plane.
 void InverseSearchDifferentialTest::shortcutsHoldAcrossTheArmPlane() {
     constexpr double kWristUpper = 157.08 / 180;
-    int elbowBeyond = 0, negativeCosine = 0, positiveCosine = 0;
+    int elbowBeyond = 0, negativeCosine = 0, positiveCosine = 0, wristBentTooFar = 0;
     double closestBeyond = 1e9, closestNegative = 1e9;
     std::vector<CandidateTrace> trace;
     for (int i = -60; i <= 60; ++i) {
@@ -320,6 +320,11 @@ void InverseSearchDifferentialTest::shortcutsHoldAcrossTheArmPlane() {
             for (const CandidateTrace& step : trace) {
                 if (!step.reached) {
                     continue;
+                }
+                if (step.c > 0 && step.c < 0.8) {
+                    // The product rejects these for the wrist's lower limit unseen.
+                    QVERIFY2(step.teta3 < -0.64, qPrintable(QString::number(step.teta3)));
+                    ++wristBentTooFar;
                 }
                 if (step.c > 0) {
                     // The product bounds teta2 by assuming -0.68 <= beta <= 0 here.
@@ -341,6 +346,7 @@ void InverseSearchDifferentialTest::shortcutsHoldAcrossTheArmPlane() {
     QVERIFY(elbowBeyond > 1000);
     QVERIFY(negativeCosine > 1000);
     QVERIFY(positiveCosine > 1000);
+    QVERIFY(wristBentTooFar > 1000);
     QVERIFY2(closestBeyond > 3.99, qPrintable(QString::number(closestBeyond)));
     QVERIFY2(closestNegative > 7.9, qPrintable(QString::number(closestNegative)));
 }
