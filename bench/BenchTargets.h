@@ -30,4 +30,8 @@ inline constexpr std::array<Target, 2> kOutOfReach = {{{30, 0, 0}, {20, 0, -10}}
 // so the plain search works out all 262 in full.
 inline constexpr Target kWorstCase = {0, 0, -6};
 
+// Among the slowest targets for our search in a scan of the quarter-step box -35..35:
+// many candidates pass the cheap tests and only the elbow limits turn them down.
+inline constexpr Target kSlowest = {-12.25f, 0.5f, 3};
+
 }  // namespace cinematica::bench

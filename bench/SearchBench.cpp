@@ -79,6 +79,8 @@ const bool registered = [] {
         const std::string p = impl.prefix;
         benchmark::RegisterBenchmark((p + "/worst case " + kWorstCase.name()).c_str(), searchOne,
                                      impl.search, kWorstCase);
+        benchmark::RegisterBenchmark((p + "/slow off the axis " + kSlowest.name()).c_str(),
+                                     searchOne, impl.search, kSlowest);
         for (const Target& t : kReachable) {
             benchmark::RegisterBenchmark((p + "/reach " + t.name()).c_str(), searchOne, impl.search,
                                          t);
