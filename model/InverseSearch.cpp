@@ -87,7 +87,7 @@ const ShoulderTable& shoulderCandidates() {
 //    D < sqrt(164 - 102.4) < 7.9 and L <= 18, so the gripper base lands
 //    L - D > 205 / 25.9 > 7.9 beyond the target.
 //
-// One more shortcut needs no such geometry:
+// Two more need no such geometry:
 // 3. The elbow limits are tried on bounds of teta2 before the wrist's trigonometry.
 //    With c > 0 the wrist angle lies in [-pi/2, 0], so sin teta3 is in [-1, 0] and
 //    cos teta3 >= 0: beta = atan(8 sin teta3 / (8 cos teta3 + 10)) has an argument in
