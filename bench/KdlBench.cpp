@@ -19,6 +19,7 @@
 #include <kdl/jntarray.hpp>
 
 #include "BenchTargets.h"
+#include "ForwardKinematics.h"
 
 namespace cinematica::bench {
 
@@ -56,6 +57,17 @@ void kdlLma(benchmark::State& state, Target t) {
     KDL::ChainFkSolverPos_recursive forward(chain);
     const KDL::JntArray start = startPose();
     KDL::JntArray q(4);
+
+    // The chain must be our arm: same gripper base for a pose away from any symmetry.
+    KDL::JntArray pose(4);
+    pose(0) = 0.5236, pose(1) = 1.0472, pose(2) = -0.7854, pose(3) = 0.3491;
+    KDL::Frame end;
+    forward.JntToCart(pose, end);
+    const JointPositions ours = CalcularArticulaciones(pose(0), pose(1), pose(2), pose(3));
+    if ((end.p - KDL::Vector(ours.Tx, ours.Ty, ours.Tz)).Norm() > 1e-4) {
+        state.SkipWithError("KDL's chain is not our arm");
+        return;
+    }
 
     // Check once that the solver really reaches the target, so that the time is that of
     // a successful solve.
