@@ -21,6 +21,8 @@ constexpr double kZeroSubstitute = 1e-20;
 // Largest possible -beta, the forearm-to-gripper angle, for a candidate with c > 0
 // (see below); rounded up.
 constexpr double kBetaBound = 0.68;
+// The same for a candidate whose wrist angle is inside its limits.
+constexpr double kBetaBoundInsideWristLimits = 0.28;
 // Below this c the wrist bends beyond its lower limit (see below).
 constexpr double kWristBendCosine = 0.8;
 
@@ -99,6 +101,11 @@ const ShoulderTable& shoulderCandidates() {
 // 4. A bend of the wrist beyond its lower limit (-35 degrees) is told from c alone:
 //    for 0 < c < 0.8, sqrt(1 - c^2) > 0.6 and -sqrt(1 - c^2) / c < -0.75, so
 //    teta3 < atan(-0.75) = -0.6435, well below the limit -0.6109.
+// 5. Once the wrist angle has passed its limits, teta3 lies in (-0.6109, 0], and the
+//    bound of step 3 tightens: beta's argument 8 sin teta3 / (8 cos teta3 + 10) grows
+//    with teta3 (its derivative is (64 + 80 cos teta3) / (8 cos teta3 + 10)^2 > 0), so
+//    it stays above its value at -0.6109, -0.2772, and beta above atan(-0.2772) =
+//    -0.2705. Rounding errors, of order 1e-16, stay far inside the margin to -0.28.
 Solution BuscarSolucion(float x, float y, float z) {
     Solution none;
     if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) {
@@ -160,6 +167,9 @@ Solution BuscarSolucion(float x, float y, float z) {
         }
         const double teta3 = std::atan(-std::sqrt(1 - c * c) / c);
         if (!(kWristLower < teta3 && teta3 < kWristUpper)) {
+            continue;
+        }
+        if (!(kElbowLower < (g + kBetaBoundInsideWristLimits) - teta1)) {
             continue;
         }
         const double beta = std::atan(8 * std::sin(teta3) / (8 * std::cos(teta3) + 10));

@@ -331,6 +331,11 @@ void InverseSearchDifferentialTest::shortcutsHoldAcrossTheArmPlane() {
                     QVERIFY2(-0.68 <= step.beta && step.beta <= 0,
                              qPrintable(QString::number(step.beta, 'g', 17)));
                     ++positiveCosine;
+                    if (-109.956 / 180 < step.teta3) {
+                        // Tighter once the wrist is inside its limits.
+                        QVERIFY2(-0.28 <= step.beta,
+                                 qPrintable(QString::number(step.beta, 'g', 17)));
+                    }
                 }
                 const double miss = std::hypot(step.errorR, step.errorZ);
                 if (step.dr < 0) {
