@@ -20,6 +20,8 @@ class FrmInversaInputTest : public QObject {
 
     void typedText_data();
     void typedText();
+    void everyTargetBoxIsRead_data();
+    void everyTargetBoxIsRead();
     void everyJointBoxIsValidatedBeforeTheGripperToggles_data();
     void everyJointBoxIsValidatedBeforeTheGripperToggles();
 };
@@ -187,6 +189,44 @@ void FrmInversaInputTest::typedText() {
             QCOMPARE(rig.bar("vsY")->barValue(), 0);
             QCOMPARE(rig.jointTexts(), QStringList({"0", "90", "-90", "0"}));
         }
+    }
+}
+
+void FrmInversaInputTest::everyTargetBoxIsRead_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("bar");
+    QTest::addColumn<bool>("searches");  // the bar's own box is written over first
+    QTest::newRow("txtX, vsY") << "txtX"
+                               << "vsY" << false;
+    QTest::newRow("txtX, vsZ") << "txtX"
+                               << "vsZ" << false;
+    QTest::newRow("txtY, vsX") << "txtY"
+                               << "vsX" << false;
+    QTest::newRow("txtZ, vsX") << "txtZ"
+                               << "vsX" << false;
+    QTest::newRow("txtZ, vsY") << "txtZ"
+                               << "vsY" << false;
+    QTest::newRow("txtX, vsX") << "txtX"
+                               << "vsX" << true;
+    QTest::newRow("txtZ, vsZ") << "txtZ"
+                               << "vsZ" << true;
+}
+
+void FrmInversaInputTest::everyTargetBoxIsRead() {
+    QFETCH(QString, box);
+    QFETCH(QString, bar);
+    QFETCH(bool, searches);
+    QLocale::setDefault(localeNamed("en"));
+    InversaRig rig;
+    rig.start();
+    rig.box(box)->setText(QStringLiteral("x"));
+    const Snapshot before(rig);
+    rig.arrowUp(bar);
+    if (searches) {
+        QVERIFY(rig.surface.size() > before.drawn);
+    } else {
+        compareUnchanged(before, Snapshot(rig));
+        QCOMPARE(rig.box(box)->text(), QStringLiteral("x"));
     }
 }
 
