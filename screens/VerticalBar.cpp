@@ -11,6 +11,14 @@ void VerticalBar::setEnds(int top, int bottom) {
     setRange(-top, -bottom);
 }
 
+void VerticalBar::setTopEnd(int top) {
+    setMinimum(-top);
+}
+
+void VerticalBar::setBottomEnd(int bottom) {
+    setMaximum(-bottom);
+}
+
 void VerticalBar::setSteps(int arrowStep, int trackStep) {
     setSingleStep(arrowStep);
     setPageStep(trackStep);

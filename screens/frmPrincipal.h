@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QWidget>
+
+class QPushButton;
+
+namespace cinematica {
+
+class Pantallas;
+
+// The main menu, the first screen and the only one created at start. It opens the
+// other three screens and ends the program.
+class frmPrincipal : public QWidget {
+    Q_OBJECT
+  public:
+    explicit frmPrincipal(Pantallas& pantallas);
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    Pantallas& pantallas_;
+};
+
+}  // namespace cinematica
