@@ -41,7 +41,9 @@ QString withoutAccessKey(const QString& caption) {
 
 void centreOnScreen(QWidget& window) {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect placed(QPoint(0, 0), window.size());
+        // Once shown, the window's frame is known and the whole frame is centred.
+        QRect placed(QPoint(0, 0),
+                     window.isVisible() ? window.frameGeometry().size() : window.size());
         placed.moveCenter(screen->availableGeometry().center());
         window.move(placed.topLeft());
     }

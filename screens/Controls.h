@@ -33,7 +33,9 @@ QFont screenFont();
 // The caption without its access-key marker, for accessible names ("&Salir" -> "Salir").
 QString withoutAccessKey(const QString& caption);
 
-// Places a top-level window, at its present size, centred on the primary screen.
+// Places a top-level window, at its present size, centred on the primary screen. Before
+// the window is first shown its frame is not known yet and the client area is centred;
+// call it again when it is shown to centre the frame.
 void centreOnScreen(QWidget& window);
 
 // Builders for the controls of the screens: each control gets its object name, its

@@ -47,7 +47,6 @@ void Pantallas::navigate(QWidget& from, QWidget& to) {
     // One screen at a time: the current one goes before the next one appears.
     from.hide();
     to.show();
-    to.raise();
     to.activateWindow();
 }
 

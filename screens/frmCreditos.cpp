@@ -59,4 +59,13 @@ void frmCreditos::closeEvent(QCloseEvent* event) {
     pantallas_.backToMenu(*this);
 }
 
+void frmCreditos::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Centred again at the first show, now that the frame around it is known.
+    if (!placed_) {
+        placed_ = true;
+        centreOnScreen(*this);
+    }
+}
+
 }  // namespace cinematica

@@ -14,9 +14,11 @@ class frmCreditos : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     Pantallas& pantallas_;
+    bool placed_ = false;
 };
 
 }  // namespace cinematica

@@ -53,4 +53,13 @@ void frmPrincipal::closeEvent(QCloseEvent* event) {
     pantallas_.endProgram();
 }
 
+void frmPrincipal::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Centred again at the first show, now that the frame around it is known.
+    if (!placed_) {
+        placed_ = true;
+        centreOnScreen(*this);
+    }
+}
+
 }  // namespace cinematica

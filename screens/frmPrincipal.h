@@ -17,9 +17,11 @@ class frmPrincipal : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     Pantallas& pantallas_;
+    bool placed_ = false;
 };
 
 }  // namespace cinematica
