@@ -2,7 +2,7 @@
 # packages are missing (apt-get, as root or through sudo), then configures and builds.
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build test run calc bench clean
+.PHONY: all deps build test check-sanitized run bench clean
 
 all: build
 
@@ -18,6 +18,14 @@ test:
 	cmake --preset default
 	cmake --build --preset default -j $(JOBS)
 	ctest --preset default -j $(JOBS)
+
+# The whole test suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer;
+# the first report stops the test that raised it.
+check-sanitized:
+	@scripts/install-deps.sh test
+	cmake --preset sanitized
+	cmake --build --preset sanitized -j $(JOBS)
+	ctest --preset sanitized -j $(JOBS)
 
 run: build
 	@scripts/run-program.sh build/default
