@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QWidget>
 
+#include "CloseToMenu.h"
 #include "frmCreditos.h"
 #include "frmDirecta.h"
 #include "frmInversa.h"
@@ -25,6 +26,7 @@ frmPrincipal& Pantallas::principal() {
 frmCreditos& Pantallas::creditos() {
     if (!creditos_) {
         creditos_ = std::make_unique<frmCreditos>(*this);
+        new CloseToMenu(*this, *creditos_);
     }
     return *creditos_;
 }
@@ -32,6 +34,7 @@ frmCreditos& Pantallas::creditos() {
 frmDirecta& Pantallas::directa() {
     if (!directa_) {
         directa_ = std::make_unique<frmDirecta>(*this);
+        new CloseToMenu(*this, *directa_);
     }
     return *directa_;
 }
@@ -39,6 +42,7 @@ frmDirecta& Pantallas::directa() {
 frmInversa& Pantallas::inversa() {
     if (!inversa_) {
         inversa_ = std::make_unique<frmInversa>(*this);
+        new CloseToMenu(*this, *inversa_);
     }
     return *inversa_;
 }

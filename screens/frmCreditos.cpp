@@ -1,6 +1,5 @@
 #include "frmCreditos.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -51,12 +50,6 @@ frmCreditos::frmCreditos(Pantallas& pantallas)
     cmdSalir->setFocus();
 
     connect(cmdSalir, &QPushButton::clicked, this, [this] { pantallas_.backToMenu(*this); });
-}
-
-void frmCreditos::closeEvent(QCloseEvent* event) {
-    // The close box does what "Menu principal" does.
-    event->ignore();
-    pantallas_.backToMenu(*this);
 }
 
 void frmCreditos::showEvent(QShowEvent* event) {

@@ -13,7 +13,6 @@ class frmCreditos : public QWidget {
     explicit frmCreditos(Pantallas& pantallas);
 
   protected:
-    void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
   private:

@@ -1,6 +1,5 @@
 #include "frmDirecta.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -279,12 +278,6 @@ void frmDirecta::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     // The drawing area follows the window; the controls keep their places.
     surface_->setGeometry(rect());
-}
-
-void frmDirecta::closeEvent(QCloseEvent* event) {
-    // The close box does what "&Salir" does: the screen is hidden, not destroyed.
-    event->ignore();
-    pantallas_.backToMenu(*this);
 }
 
 }  // namespace cinematica

@@ -42,7 +42,6 @@ class frmDirecta : public QWidget {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
   private:
     void buildControls();

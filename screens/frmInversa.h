@@ -12,12 +12,6 @@ class frmInversa : public QWidget {
     Q_OBJECT
   public:
     explicit frmInversa(Pantallas& pantallas);
-
-  protected:
-    void closeEvent(QCloseEvent* event) override;
-
-  private:
-    Pantallas& pantallas_;
 };
 
 }  // namespace cinematica
