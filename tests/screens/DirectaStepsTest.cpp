@@ -127,6 +127,11 @@ class DirectaStepsTest : public QObject {
     }
 
   private slots:
+    void initTestCase() {
+        // Readouts and joint texts follow the user's number format; the expected texts
+        // below are written with a decimal point.
+        QLocale::setDefault(QLocale::c());
+    }
     void init() {
         variables_ = std::make_unique<Variables>();
         pantallas_ = std::make_unique<Pantallas>(*variables_);
