@@ -235,6 +235,13 @@ void DirectaStepsTest::startDrawsGridAndArmWithGripperOpen() {
     for (Color c : {kWhite, kBlue, kGreen, kRed, kMagenta}) {
         QVERIFY2(pixelsOf(shown, c) > 10, qPrintable(QString::number(c, 16)));
     }
+    // And nothing else: the same calls on a fresh surface give the same picture, so
+    // nothing the load step drew before the view was set is left on it.
+    QtSurface fresh;
+    fresh.resize(screen().drawingArea().size());
+    log_.replayOn(fresh);
+    QCOMPARE(fresh.grab().toImage().convertToFormat(QImage::Format_RGB32),
+             shown.convertToFormat(QImage::Format_RGB32));
 }
 
 void DirectaStepsTest::jointStepRedrawsAndReadsAllBars_data() {

@@ -59,6 +59,32 @@ class DrawingLog : public Surface {
         return part;
     }
 
+    // Makes the same calls, in the same order, on another surface.
+    void replayOn(Surface& surface) const {
+        for (const Op& op : ops) {
+            switch (op.kind) {
+                case Kind::Clear:
+                    surface.clear();
+                    break;
+                case Kind::SetView:
+                    surface.setView(op.a, op.b);
+                    break;
+                case Kind::SetCurrentPoint:
+                    surface.setCurrentPoint(op.a);
+                    break;
+                case Kind::Line:
+                    surface.line(op.a, op.b, op.color);
+                    break;
+                case Kind::LineTo:
+                    surface.lineTo(op.b, op.color);
+                    break;
+                case Kind::Circle:
+                    surface.circle(op.a, op.radius);
+                    break;
+            }
+        }
+    }
+
     QList<Op> ops;
 };
 
