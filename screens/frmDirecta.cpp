@@ -169,6 +169,10 @@ void frmDirecta::Calcular(const float& tet0, const float& tet1, const float& tet
     cz_->setText(readout.cz);
 }
 
+void frmDirecta::circulo(double x, double y, double z) {
+    scene_.circulo(x, y, z);
+}
+
 void frmDirecta::LeerBarras() {
     variables_.grados[0] = static_cast<float>(vsCintura_->barValue());
     variables_.grados[1] = static_cast<float>(vshombro_->barValue());
@@ -219,7 +223,7 @@ void frmDirecta::loadStep() {
 }
 
 void frmDirecta::startStep() {
-    tee_.setView(ViewPoint{-35, 35}, ViewPoint{35, -35});
+    scene_.setView();  // (-35, 35) at the top left, (35, -35) at the bottom right
     for (VerticalBar* b : {vsCintura_, vshombro_, vscodo_, vsmuneca_}) {
         b->setEnabled(true);
     }

@@ -34,6 +34,8 @@ class frmDirecta : public QWidget {
     void frame();
     // Draws the arm in the given pose (radians) and writes the gripper base into cx, cy, cz.
     void Calcular(const float& tet0, const float& tet1, const float& tet2, const float& tet3);
+    // A joint marker at a world point.
+    void circulo(double x, double y, double z);
 
     // The drawing area beneath the controls.
     QtSurface& drawingArea() { return *surface_; }
