@@ -32,7 +32,7 @@ struct Pose {
 // What the screen should draw after a clear: the grid, then the arm in the pose, with
 // the model as `model` holds it; and the readout that goes with it.
 struct Expected {
-    QList<DrawingLog::Op> ops;
+    DrawingLog::Calls ops;
     GripperBaseReadout readout;
 };
 
@@ -47,7 +47,7 @@ Expected drawingOf(const Variables& model, const float (&grados)[4]) {
     const float t3 = degreesToRadians(grados[3]);
     Expected e;
     e.readout = scene.Calcular(t0, t1, t2, t3);
-    e.ops = log.ops;
+    e.ops = log.calls();
     return e;
 }
 
@@ -109,7 +109,7 @@ class DirectaStepsTest : public QObject {
     void start() {
         open();
         click("cmdIni");
-        log_.ops.clear();
+        log_.forget();
     }
     void compareReadout(const GripperBaseReadout& r) {
         QCOMPARE(text("cx"), r.cx);
@@ -136,7 +136,7 @@ class DirectaStepsTest : public QObject {
         variables_ = std::make_unique<Variables>();
         pantallas_ = std::make_unique<Pantallas>(*variables_);
         pantallas_->principal().show();
-        log_.ops.clear();
+        log_.forget();
     }
     void cleanup() {
         pantallas_.reset();
@@ -193,7 +193,7 @@ void DirectaStepsTest::firstDisplayIsEmptyWithReadoutsFilled() {
     for (Color c : {kWhite, kGrey, kBlue, kGreen, kRed, kMagenta}) {
         QCOMPARE(pixelsOf(shown, c), 0);
     }
-    QVERIFY(log_.ops.isEmpty());  // and showing it drew nothing
+    QVERIFY(log_.empty());  // and showing it drew nothing
 }
 
 void DirectaStepsTest::startDrawsGridAndArmWithGripperOpen() {
@@ -201,10 +201,10 @@ void DirectaStepsTest::startDrawsGridAndArmWithGripperOpen() {
     click("cmdIni");
 
     // View first, then grid and arm on the surface as it is: no clear.
-    QVERIFY(!log_.ops.isEmpty());
-    QCOMPARE(log_.ops.front().kind, Kind::SetView);
-    QCOMPARE(log_.ops.front().a, (ViewPoint{-35, 35}));
-    QCOMPARE(log_.ops.front().b, (ViewPoint{35, -35}));
+    QVERIFY(!log_.empty());
+    QCOMPARE(log_.calls().front().kind, Kind::SetView);
+    QCOMPARE(log_.calls().front().a, (ViewPoint{-35, 35}));
+    QCOMPARE(log_.calls().front().b, (ViewPoint{35, -35}));
     QCOMPARE(log_.count(Kind::Clear), 0);
     QCOMPARE(log_.count(Kind::SetView), 1);
 
@@ -212,7 +212,7 @@ void DirectaStepsTest::startDrawsGridAndArmWithGripperOpen() {
     model.IniciarModelo();
     model.pinzaAbierta = -1;
     const Expected e = drawingOf(model, {0, 90, -90, 0});
-    QCOMPARE(log_.ops.mid(1), e.ops);
+    QCOMPARE(log_.from(1), e.ops);
     compareReadout(e.readout);
     compareGrados({0, 90, -90, 0});
 
@@ -278,7 +278,7 @@ void DirectaStepsTest::jointStepRedrawsAndReadsAllBars() {
     QCOMPARE(text(boxName.toUtf8().constData()), QString::number(value));
     compareGrados(expected);
     QCOMPARE(log_.count(Kind::Clear), 1);
-    QCOMPARE(log_.ops.front().kind, Kind::Clear);
+    QCOMPARE(log_.calls().front().kind, Kind::Clear);
     const Expected e = drawingOf(*variables_, expected);
     QCOMPARE(log_.afterClear(0), e.ops);
     compareReadout(e.readout);
@@ -301,7 +301,7 @@ void DirectaStepsTest::homeWithOnlyElbowOffRunsOneJointStep() {
     bar("vscodo")->setBarValue(-60);
     const Expected off = drawingOf(*variables_, {0, 90, -60, 0});
     compareReadout(off.readout);
-    log_.ops.clear();
+    log_.forget();
 
     click("cmdHome");
     // First the pose grados holds, then the one elbow step back home.
@@ -362,7 +362,7 @@ void DirectaStepsTest::waistTrackStepsFiveArrowsOne() {
     // Away from both ends, so there is track on both sides of the thumb.
     b->setBarValue((b->topEnd() + b->bottomEnd()) / 2);
     const int before = b->barValue();
-    log_.ops.clear();
+    log_.forget();
     const QRect area = partOf(*b, QStyle::SubControl(part));
     QVERIFY2(!area.isEmpty(), "nothing to click on");
     QTest::mouseClick(b, Qt::LeftButton, {}, area.center());
@@ -382,7 +382,7 @@ void DirectaStepsTest::dragRedrawsOnceOnRelease() {
         QApplication::sendEvent(b, &move);
     }
     QVERIFY(b->sliderPosition() != b->value());
-    QCOMPARE(log_.ops.size(), 0);
+    QCOMPARE(long(log_.calls().size()), 0);
     QCOMPARE(text("txthombro"), QString("90"));
 
     QTest::mouseRelease(b, Qt::LeftButton, {}, grip + QPoint(0, -8));
@@ -449,7 +449,7 @@ void DirectaStepsTest::leaveAndReturnKeepsEverything() {
     click("cmdSalir");
     QVERIFY(!screen().isVisible());
     QVERIFY(pantallas_->principal().isVisible());
-    log_.ops.clear();
+    log_.forget();
 
     frmDirecta* first = &screen();
     QTest::mouseClick(pantallas_->principal().findChild<QPushButton*>("cmdDirecta"),
@@ -457,7 +457,7 @@ void DirectaStepsTest::leaveAndReturnKeepsEverything() {
     QCOMPARE(&screen(), first);
     QVERIFY(screen().isVisible());
     QVERIFY(!pantallas_->principal().isVisible());
-    QVERIFY(log_.ops.isEmpty());  // showing again draws nothing
+    QVERIFY(log_.empty());  // showing again draws nothing
 
     // The load step did not run again: the bars are where they were left.
     QCOMPARE(bar("vshombro")->barValue(), 100);

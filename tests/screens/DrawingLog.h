@@ -1,91 +1,65 @@
 #pragma once
 
 #include <algorithm>
+#include <vector>
 
-#include <QList>
-#include <QtGlobal>
-
-#include "Surface.h"
+#include "RecordingSurface.h"
 
 namespace cinematica::test {
 
-// A drawing surface that only writes down what it is asked to draw, in order.
-class DrawingLog : public Surface {
+// The view layer's recording surface with the questions the screen tests ask of it.
+class DrawingLog : public RecordingSurface {
   public:
-    enum class Kind { Clear, SetView, SetCurrentPoint, Line, LineTo, Circle };
-    struct Op {
-        Kind kind;
-        ViewPoint a{}, b{};
-        Color color = 0;
-        float radius = 0;
-        friend bool operator==(const Op&, const Op&) = default;
-    };
+    using Kind = SurfaceCall::Kind;
+    using Calls = std::vector<SurfaceCall>;
 
-    void clear() override { ops.append({Kind::Clear}); }
-    void setView(ViewPoint topLeft, ViewPoint bottomRight) override {
-        ops.append({Kind::SetView, topLeft, bottomRight});
+    long count(Kind kind) const {
+        return std::count_if(calls().begin(), calls().end(),
+                             [kind](const SurfaceCall& call) { return call.kind == kind; });
     }
-    void setCurrentPoint(ViewPoint p) override { ops.append({Kind::SetCurrentPoint, p}); }
-    void line(ViewPoint from, ViewPoint to, Color color) override {
-        ops.append({Kind::Line, from, to, color});
+    bool empty() const { return calls().empty(); }
+    // The calls from the given index on.
+    Calls from(std::size_t first) const {
+        return first >= calls().size() ? Calls{} : Calls(calls().begin() + first, calls().end());
     }
-    void lineTo(ViewPoint to, Color color) override { ops.append({Kind::LineTo, {}, to, color}); }
-    void circle(ViewPoint centre, float radius) override {
-        ops.append({Kind::Circle, centre, {}, 0, radius});
-    }
-
-    qsizetype count(Kind kind) const {
-        return std::count_if(ops.begin(), ops.end(),
-                             [kind](const Op& op) { return op.kind == kind; });
-    }
-    bool drewColor(Color color) const {
-        return std::any_of(ops.begin(), ops.end(), [color](const Op& op) {
-            return (op.kind == Kind::Line || op.kind == Kind::LineTo) && op.color == color;
-        });
-    }
-    // The operations between the n-th clear (0-based) and the next one.
-    QList<Op> afterClear(qsizetype n) const {
-        QList<Op> part;
-        qsizetype seen = -1;
-        for (const Op& op : ops) {
-            if (op.kind == Kind::Clear) {
+    // The calls between the n-th clear (0-based) and the next one.
+    Calls afterClear(long n) const {
+        Calls part;
+        long seen = -1;
+        for (const SurfaceCall& call : calls()) {
+            if (call.kind == Kind::Clear) {
                 ++seen;
-                continue;
-            }
-            if (seen == n) {
-                part.append(op);
+            } else if (seen == n) {
+                part.push_back(call);
             }
         }
         return part;
     }
-
     // Makes the same calls, in the same order, on another surface.
     void replayOn(Surface& surface) const {
-        for (const Op& op : ops) {
-            switch (op.kind) {
+        for (const SurfaceCall& call : calls()) {
+            switch (call.kind) {
                 case Kind::Clear:
                     surface.clear();
                     break;
                 case Kind::SetView:
-                    surface.setView(op.a, op.b);
+                    surface.setView(call.a, call.b);
                     break;
                 case Kind::SetCurrentPoint:
-                    surface.setCurrentPoint(op.a);
+                    surface.setCurrentPoint(call.a);
                     break;
                 case Kind::Line:
-                    surface.line(op.a, op.b, op.color);
+                    surface.line(call.a, call.b, call.color);
                     break;
                 case Kind::LineTo:
-                    surface.lineTo(op.b, op.color);
+                    surface.lineTo(call.a, call.color);
                     break;
                 case Kind::Circle:
-                    surface.circle(op.a, op.radius);
+                    surface.circle(call.a, call.radius);
                     break;
             }
         }
     }
-
-    QList<Op> ops;
 };
 
 }  // namespace cinematica::test
