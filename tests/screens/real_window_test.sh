@@ -3,29 +3,39 @@
 # menu -> "Cinematica Directa" -> "&Procesar" -> upper arrow of the shoulder bar, then
 # checks the screenshot for the white grid and the blue, green, red and magenta parts
 # of the arm, goes back to the menu and ends the program with "&Salir", which must end
-# it with status 0. Needs Xvfb, xauth, xdotool and ImageMagick (scripts/install-deps.sh test).
+# it with status 0. Needs Xvfb, xdotool and ImageMagick (scripts/install-deps.sh test).
 # Usage: real_window_test.sh PROGRAM OUTPUT_DIR
 set -euo pipefail
 
 program=${1:?program to run}
 out=${2:?folder for the screenshots}
 
-if [[ "${REAL_WINDOW_INNER:-}" != 1 ]]; then
-    for tool in xvfb-run Xvfb xauth xdotool import convert; do
-        if ! command -v "$tool" >/dev/null; then
-            echo "real_window_test: $tool is missing; install it with scripts/install-deps.sh test" >&2
-            exit 1
-        fi
-    done
-    mkdir -p "$out"
-    unset QT_QPA_PLATFORM
-    export REAL_WINDOW_INNER=1
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$program" "$out"
-fi
+for tool in Xvfb xdotool import convert compare; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "real_window_test: $tool is missing; install it with scripts/install-deps.sh test" >&2
+        exit 1
+    fi
+done
+mkdir -p "$out"
+
+# A virtual display of its own: Xvfb picks a free display number and writes it to the
+# given descriptor, so tests running side by side never race for the same display.
+exec {display_fd}<> <(:)
+Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null || true' EXIT
+read -r -t 10 -u "$display_fd" number || {
+    echo "real_window_test: Xvfb did not start:" >&2
+    cat "$out/xvfb.log" >&2
+    exit 1
+}
+export DISPLAY=":$number"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 fail() {
     echo "real_window_test: $*" >&2
     [[ -n "${pid:-}" ]] && kill "$pid" 2>/dev/null
+    import -window root "$out/failure.png" 2>/dev/null || true
     exit 1
 }
 
