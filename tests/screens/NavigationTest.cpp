@@ -21,6 +21,26 @@
 
 using namespace cinematica;
 
+namespace {
+
+// Writes down the hide and show events of the windows it watches, in order.
+class ShowHideLog : public QObject {
+  public:
+    QStringList events;
+    void watch(QWidget& w) { w.installEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide || event->type() == QEvent::Show) {
+            events << QString("%1 %2").arg(event->type() == QEvent::Hide ? "hide" : "show",
+                                           watched->objectName());
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
 class NavigationTest : public QObject {
     Q_OBJECT
 
@@ -67,6 +87,7 @@ class NavigationTest : public QObject {
     void eachScreenGoesAndComesBack_data();
     void eachScreenGoesAndComesBack();
     void creditsTwiceIsTheSameScreen();
+    void currentScreenIsHiddenBeforeTheNextIsShown();
     void closeBoxesOfOtherScreensGoBackToMenu_data();
     void closeBoxesOfOtherScreensGoBackToMenu();
     void salirEndsTheProgram();
@@ -138,6 +159,16 @@ void NavigationTest::creditsTwiceIsTheSameScreen() {
     QCOMPARE(std::count_if(all.begin(), all.end(),
                            [](QWidget* w) { return w->inherits("cinematica::frmCreditos"); }),
              1);
+}
+
+void NavigationTest::currentScreenIsHiddenBeforeTheNextIsShown() {
+    ShowHideLog log;
+    log.watch(menu());
+    log.watch(pantallas_->creditos());  // created here, before it is first shown
+    clickMenu("cmdCred");
+    QTest::mouseClick(pantallas_->creditos().findChild<QPushButton*>("cmdSalir"), Qt::LeftButton);
+    QCOMPARE(log.events, (QStringList{"hide frmPrincipal", "show frmCreditos", "hide frmCreditos",
+                                      "show frmPrincipal"}));
 }
 
 void NavigationTest::closeBoxesOfOtherScreensGoBackToMenu_data() {
