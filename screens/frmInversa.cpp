@@ -1,22 +1,19 @@
 #include "frmInversa.h"
 
-#include <QCloseEvent>
-#include <QFont>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
-#include <QScreen>
 
 #include "AngleConversion.h"
-#include "ArmScene.h"
+#include "Controls.h"
 #include "InverseSearch.h"
 #include "NumberReading.h"
 #include "Pantallas.h"
 #include "QtSurface.h"
 #include "Readout.h"
+#include "Twips.h"
 #include "Variables.h"
 #include "VerticalBar.h"
 
@@ -24,146 +21,130 @@ namespace cinematica {
 
 namespace {
 
-// Places and sizes are laid out in twips; the screen maps 15 twips to one logical pixel.
-constexpr int kTwipsPerPixel = 15;
-
-QRect twips(int left, int top, int width, int height) {
-    return {left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
-            height / kTwipsPerPixel};
-}
-
-QColor fromBgr(Color color) {
-    return {color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF};
-}
-
-QFont arialBold(qreal pointSize) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(pointSize);
-    font.setBold(true);
-    return font;
-}
-
 void setTextColor(QWidget& widget, Color color) {
     QPalette palette = widget.palette();
-    palette.setColor(QPalette::WindowText, fromBgr(color));
+    palette.setColor(QPalette::WindowText, colorFromBgr(color));
     widget.setPalette(palette);
 }
 
-template <class W>
-W* place(QWidget* parent, const QString& name, const QRect& geometry) {
-    auto* widget = new W(parent);
-    widget->setObjectName(name);
-    widget->setAccessibleName(name);
-    widget->setGeometry(geometry);
-    return widget;
-}
-
-QPushButton* button(QWidget* parent, const QString& name, const QString& caption,
-                    const QRect& geometry, bool enabled) {
-    auto* b = place<QPushButton>(parent, name, geometry);
-    b->setText(caption);
-    b->setEnabled(enabled);
-    return b;
-}
-
-VerticalBar* bar(QWidget* parent, const QString& name, const QRect& geometry, int top, int bottom,
-                 int value) {
-    auto* b = place<VerticalBar>(parent, name, geometry);
-    b->setEnds(top, bottom);
-    b->setSteps(1, 1);
-    b->setBarValue(value);
-    // Bars take the keyboard focus in the screen's focus order like every other control.
-    b->setFocusPolicy(Qt::StrongFocus);
-    b->setEnabled(false);
-    return b;
-}
-
-QLineEdit* box(QWidget* parent, const QString& name, const QString& text, const QRect& geometry) {
-    auto* e = place<QLineEdit>(parent, name, geometry);
-    e->setText(text);
-    e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    e->setFont(arialBold(12));
-    return e;
-}
-
-QLabel* label(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry,
-              qreal pointSize, Qt::Alignment horizontal, const QString& toolTip = {}) {
-    auto* l = place<QLabel>(parent, name, geometry);
-    l->setText(caption);
-    // Captions sit at the top of their label and wrap at word boundaries when they are
-    // wider than it ("Coordenadas end effector" takes two lines).
-    l->setAlignment(horizontal | Qt::AlignTop);
-    l->setWordWrap(true);
-    l->setFont(arialBold(pointSize));
-    l->setToolTip(toolTip);
-    return l;
+// A text box the user types into, right-aligned, in Arial 12 bold.
+QLineEdit* makeEntry(QWidget* parent, const QString& name, const QString& text, const QRect& place,
+                     const QString& accessibleName) {
+    auto* box = new QLineEdit(text, parent);
+    box->setObjectName(name);
+    box->setGeometry(place);
+    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    box->setFont(arialBold(12));
+    box->setAccessibleName(accessibleName);
+    return box;
 }
 
 }  // namespace
 
-frmInversa::frmInversa(Pantallas& pantallas) : pantallas_(pantallas) {
+frmInversa::frmInversa(Pantallas& pantallas)
+    : QWidget(nullptr, Qt::Window),
+      pantallas_(pantallas),
+      surface_(new QtSurface(this)),
+      tee_(*surface_),
+      scene_(pantallas.variables(), tee_) {
+    setObjectName(QStringLiteral("frmInversa"));
     setWindowTitle(QStringLiteral("Cinemática Inversa"));
+    setFont(screenFont());
 
-    // Created first so that every control lies on top of it.
-    drawingArea_ = new QtSurface(this);
-    drawingArea_->setObjectName(QStringLiteral("superficie"));
-    drawingArea_->setAccessibleName(QStringLiteral("dibujo del brazo"));
-    target_ = drawingArea_;
+    // Restored, the client area is 11265 x 7575 twips, centred on the screen; the
+    // window opens maximised.
+    resize(twipsSize(11265, 7575));
+    centreOnScreen(*this);
+    setWindowState(Qt::WindowMaximized);
 
-    cmdIni_ = button(this, QStringLiteral("cmdIni"), QStringLiteral("&Iniciar"),
-                     twips(9000, 6960, 855, 375), true);
-    cmdHome_ = button(this, QStringLiteral("cmdHome"), QStringLiteral("&Home"),
-                      twips(8025, 6960, 735, 375), false);
-    cmdPinza_ = button(this, QStringLiteral("cmdPinza"), QString::fromUtf8(kCaptionCerrarPinza),
-                       twips(9060, 7455, 765, 540), false);
-    cmdSalir_ = button(this, QStringLiteral("cmdSalir"), QStringLiteral("&Salir"),
-                       twips(10050, 6960, 735, 375), false);
-    cmdAbrirSerial_ = button(this, QStringLiteral("cmdAbrirSerial"), QStringLiteral("Abrir Serial"),
-                             twips(5040, 7170, 615, 375), false);
+    // The surface is created first, so every control lies on top of it.
+    surface_->setObjectName(QStringLiteral("superficie"));
+    surface_->setAccessibleName(QStringLiteral("dibujo del brazo"));
+    surface_->setGeometry(rect());
+    buildControls();
+}
 
-    vsX_ = bar(this, QStringLiteral("vsX"), twips(8775, 5310, 135, 615), 30, 0, 22);
-    vsY_ = bar(this, QStringLiteral("vsY"), twips(3675, 5310, 135, 615), 30, -30, 0);
-    vsZ_ = bar(this, QStringLiteral("vsZ"), twips(5595, 1440, 135, 615), 30, -30, 9);
+frmInversa::~frmInversa() = default;
 
-    txtX_ = box(this, QStringLiteral("txtX"), QStringLiteral("22.1"), twips(8055, 5430, 615, 405));
-    txtY_ = box(this, QStringLiteral("txtY"), QStringLiteral("0"), twips(2955, 5430, 615, 405));
-    txtZ_ = box(this, QStringLiteral("txtZ"), QStringLiteral("9.2"), twips(4875, 1560, 615, 405));
-    txtcintura_ =
-        box(this, QStringLiteral("txtcintura"), QStringLiteral("0"), twips(1920, 720, 615, 375));
-    txthombro_ =
-        box(this, QStringLiteral("txthombro"), QStringLiteral("90"), twips(4080, 720, 615, 375));
-    txtcodo_ =
-        box(this, QStringLiteral("txtcodo"), QStringLiteral("-90"), twips(6240, 720, 615, 375));
-    txtmuneca_ =
-        box(this, QStringLiteral("txtmuñeca"), QStringLiteral("0"), twips(8535, 720, 615, 375));
+void frmInversa::buildControls() {
+    cmdIni_ = makeButton(this, QStringLiteral("cmdIni"), QStringLiteral("&Iniciar"),
+                         twipsRect(9000, 6960, 855, 375));
+    cmdHome_ = makeButton(this, QStringLiteral("cmdHome"), QStringLiteral("&Home"),
+                          twipsRect(8025, 6960, 735, 375));
+    cmdPinza_ = makeButton(this, QStringLiteral("cmdPinza"), QString::fromUtf8(kCaptionCerrarPinza),
+                           twipsRect(9060, 7455, 765, 540));
+    cmdSalir_ = makeButton(this, QStringLiteral("cmdSalir"), QStringLiteral("&Salir"),
+                           twipsRect(10050, 6960, 735, 375));
+    cmdAbrirSerial_ = makeButton(this, QStringLiteral("cmdAbrirSerial"),
+                                 QStringLiteral("Abrir Serial"), twipsRect(5040, 7170, 615, 375));
+    // Only "&Iniciar" is enabled until the screen is started; the serial port is never
+    // opened, so its button stays disabled for good and has no click step.
+    for (QPushButton* b : {cmdHome_, cmdPinza_, cmdSalir_, cmdAbrirSerial_}) {
+        b->setEnabled(false);
+    }
 
-    lblSol_ = label(this, QStringLiteral("lblSol"), QStringLiteral("solucion"),
-                    twips(6555, 5940, 3615, 330), 14.25, Qt::AlignHCenter);
+    const auto bar = [&](const char* name, const QRect& place, const QString& accessibleName,
+                         int top, int bottom, int value) {
+        VerticalBar* b = makeBar(this, QString::fromUtf8(name), place, accessibleName);
+        b->setEnds(top, bottom);
+        b->setSteps(1, 1);
+        b->setBarValue(value);
+        b->setEnabled(false);
+        return b;
+    };
+    vsX_ = bar("vsX", twipsRect(8775, 5310, 135, 615), QStringLiteral("x"), 30, 0, 22);
+    vsY_ = bar("vsY", twipsRect(3675, 5310, 135, 615), QStringLiteral("y"), 30, -30, 0);
+    vsZ_ = bar("vsZ", twipsRect(5595, 1440, 135, 615), QStringLiteral("z"), 30, -30, 9);
+
+    const auto entry = [&](const char* name, const char* text, const QRect& place,
+                           const QString& accessibleName) {
+        return makeEntry(this, QString::fromUtf8(name), QString::fromUtf8(text), place,
+                         accessibleName);
+    };
+    const QString cintura = QStringLiteral("cintura");
+    const QString hombro = QStringLiteral("hombro");
+    const QString codo = QStringLiteral("codo");
+    const QString muneca = QStringLiteral("muñeca");
+    txtX_ = entry("txtX", "22.1", twipsRect(8055, 5430, 615, 405), QStringLiteral("x"));
+    txtY_ = entry("txtY", "0", twipsRect(2955, 5430, 615, 405), QStringLiteral("y"));
+    txtZ_ = entry("txtZ", "9.2", twipsRect(4875, 1560, 615, 405), QStringLiteral("z"));
+    txtcintura_ = entry("txtcintura", "0", twipsRect(1920, 720, 615, 375), cintura);
+    txthombro_ = entry("txthombro", "90", twipsRect(4080, 720, 615, 375), hombro);
+    txtcodo_ = entry("txtcodo", "-90", twipsRect(6240, 720, 615, 375), codo);
+    txtmuneca_ = entry("txtmuñeca", "0", twipsRect(8535, 720, 615, 375), muneca);
+
+    const auto label = [&](const char* name, const QString& caption, const QRect& place,
+                           double pointSize, Qt::Alignment alignment, const char* toolTip) {
+        QLabel* l = makeLabel(this, QString::fromUtf8(name), caption, place, alignment,
+                              QString::fromUtf8(toolTip));
+        l->setFont(arialBold(pointSize));
+        // A caption wider than its label wraps at word boundaries ("Coordenadas end
+        // effector" takes two lines).
+        l->setWordWrap(true);
+        return l;
+    };
+    const Qt::Alignment right = Qt::AlignRight;
+    lblSol_ = label("lblSol", QStringLiteral("solucion"), twipsRect(6555, 5940, 3615, 330), 14.25,
+                    Qt::AlignHCenter, "");
     setTextColor(*lblSol_, kWhite);
-    const QString range4545 = QStringLiteral("-45 a 45");
-    label(this, QStringLiteral("Label9"), QStringLiteral("Coordenadas end effector"),
-          twips(7275, 1470, 1695, 495), 8.25, Qt::AlignHCenter, range4545);
-    label(this, QStringLiteral("Label8"), QStringLiteral("x"), twips(7455, 5430, 405, 375), 12,
-          Qt::AlignRight, range4545);
-    label(this, QStringLiteral("Label6"), QStringLiteral("y"), twips(2355, 5430, 405, 375), 12,
-          Qt::AlignRight, range4545);
-    label(this, QStringLiteral("Label7"), QStringLiteral("z"), twips(4275, 1560, 405, 375), 12,
-          Qt::AlignRight, range4545);
-    label(this, QStringLiteral("Label5"), QStringLiteral("Angulos"), twips(4320, 120, 975, 375), 12,
-          Qt::AlignRight);
-    label(this, QStringLiteral("Label1"), QStringLiteral("cintura"), twips(840, 720, 975, 375), 12,
-          Qt::AlignRight, range4545);
-    label(this, QStringLiteral("Label2"), QStringLiteral("hombro"), twips(3000, 720, 975, 375), 12,
-          Qt::AlignRight, QStringLiteral("30 a 135"));
-    label(this, QStringLiteral("Label3"), QStringLiteral("codo"), twips(5160, 720, 975, 375), 12,
-          Qt::AlignRight, QStringLiteral("-130 a -40"));
-    label(this, QStringLiteral("Label4"), QStringLiteral("muñeca"), twips(7440, 720, 975, 375), 12,
-          Qt::AlignRight, QStringLiteral("-45 a 60"));
+    label("Label9", QStringLiteral("Coordenadas end effector"), twipsRect(7275, 1470, 1695, 495),
+          8.25, Qt::AlignHCenter, "-45 a 45");
+    label("Label8", QStringLiteral("x"), twipsRect(7455, 5430, 405, 375), 12, right, "-45 a 45");
+    label("Label6", QStringLiteral("y"), twipsRect(2355, 5430, 405, 375), 12, right, "-45 a 45");
+    label("Label7", QStringLiteral("z"), twipsRect(4275, 1560, 405, 375), 12, right, "-45 a 45");
+    label("Label5", QStringLiteral("Angulos"), twipsRect(4320, 120, 975, 375), 12, right, "");
+    label("Label1", cintura, twipsRect(840, 720, 975, 375), 12, right, "-45 a 45");
+    label("Label2", hombro, twipsRect(3000, 720, 975, 375), 12, right, "30 a 135");
+    label("Label3", codo, twipsRect(5160, 720, 975, 375), 12, right, "-130 a -40");
+    label("Label4", muneca, twipsRect(7440, 720, 975, 375), 12, right, "-45 a 60");
 
     // An empty box that no step uses.
-    MSComm1_ = place<QFrame>(this, QStringLiteral("MSComm1"), twips(6240, 7050, 1080, 480));
+    MSComm1_ = new QFrame(this);
+    MSComm1_->setObjectName(QStringLiteral("MSComm1"));
+    MSComm1_->setGeometry(twipsRect(6240, 7050, 1080, 480));
     MSComm1_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     MSComm1_->setFocusPolicy(Qt::StrongFocus);
+    MSComm1_->setAccessibleName(QStringLiteral("MSComm1"));
 
     QWidget* const focusOrder[] = {
         cmdIni_, txtmuneca_, txtcodo_,        txthombro_, txtcintura_, cmdSalir_, txtY_, txtZ_,
@@ -173,42 +154,23 @@ frmInversa::frmInversa(Pantallas& pantallas) : pantallas_(pantallas) {
     }
     cmdIni_->setFocus();
 
-    connect(vsX_, &VerticalBar::barValueChanged, this, [this](int v) { onBarChanged(*txtX_, v); });
-    connect(vsY_, &VerticalBar::barValueChanged, this, [this](int v) { onBarChanged(*txtY_, v); });
-    connect(vsZ_, &VerticalBar::barValueChanged, this, [this](int v) { onBarChanged(*txtZ_, v); });
-    connect(cmdIni_, &QPushButton::clicked, this, &frmInversa::onIniciar);
-    connect(cmdHome_, &QPushButton::clicked, this, &frmInversa::onHome);
-    connect(cmdPinza_, &QPushButton::clicked, this, &frmInversa::onPinza);
-    connect(cmdSalir_, &QPushButton::clicked, this, &frmInversa::onSalir);
-    // cmdAbrirSerial stays disabled and its click does nothing.
-
-    // Restored, the client area is 11265 x 7575 twips, centred on the screen; the
-    // screen opens maximised.
-    const QRect client = twips(0, 0, 11265, 7575);
-    resize(client.size());
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect available = screen->availableGeometry();
-        move(available.center() - QPoint(client.width() / 2, client.height() / 2));
-    }
-    setWindowState(Qt::WindowMaximized);
-}
-
-frmInversa::~frmInversa() = default;
-
-void frmInversa::closeEvent(QCloseEvent* event) {
-    // The close box leads back to the menu like "&Salir": the screen is kept, hidden,
-    // and the program never goes on without a screen shown.
-    event->ignore();
-    pantallas_.backToMenu(*this);
+    // Connected after the bars are set up, so setting them up runs no step.
+    connect(vsX_, &VerticalBar::barValueChanged, this, [this](int v) { barStep(*txtX_, v); });
+    connect(vsY_, &VerticalBar::barValueChanged, this, [this](int v) { barStep(*txtY_, v); });
+    connect(vsZ_, &VerticalBar::barValueChanged, this, [this](int v) { barStep(*txtZ_, v); });
+    connect(cmdIni_, &QPushButton::clicked, this, &frmInversa::startStep);
+    connect(cmdHome_, &QPushButton::clicked, this, &frmInversa::homeStep);
+    connect(cmdPinza_, &QPushButton::clicked, this, &frmInversa::gripperStep);
+    connect(cmdSalir_, &QPushButton::clicked, this, &frmInversa::leaveStep);
 }
 
 void frmInversa::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    drawingArea_->setGeometry(rect());
+    surface_->setGeometry(rect());
 }
 
-ArmScene frmInversa::scene() {
-    return ArmScene(pantallas_.variables(), *target_);
+void frmInversa::frame() {
+    scene_.frame();
 }
 
 void frmInversa::writeJointAngles(const JointAnglesReadout& readout) {
@@ -218,12 +180,21 @@ void frmInversa::writeJointAngles(const JointAnglesReadout& readout) {
     txtmuneca_->setText(readout.muneca);
 }
 
-void frmInversa::redrawArm(const float& tet0, const float& tet1, const float& tet2,
-                           const float& tet3) {
-    ArmScene arm = scene();
-    target_->clear();
-    arm.frame();
-    writeJointAngles(arm.PonerLineas(tet0, tet1, tet2, tet3));
+void frmInversa::PonerLineas(const float& tet0, const float& tet1, const float& tet2,
+                             const float& tet3) {
+    writeJointAngles(scene_.PonerLineas(tet0, tet1, tet2, tet3));
+}
+
+void frmInversa::PonerLineas(const double& tet0, const double& tet1, const double& tet2,
+                             const double& tet3) {
+    writeJointAngles(scene_.PonerLineas(tet0, tet1, tet2, tet3));
+}
+
+void frmInversa::redraw(const float& tet0, const float& tet1, const float& tet2,
+                        const float& tet3) {
+    tee_.clear();
+    frame();
+    PonerLineas(tet0, tet1, tet2, tet3);
 }
 
 std::optional<std::array<float, 4>> frmInversa::readJointBoxes() const {
@@ -249,50 +220,47 @@ void frmInversa::calculo() {
     lblSol_->setText(QString::fromUtf8(solution.veredicto()));
     if (solution.found) {
         setTextColor(*lblSol_, kGreen);
-        ArmScene arm = scene();
-        target_->clear();
-        arm.frame();
-        writeJointAngles(
-            arm.PonerLineas(solution.teta0, solution.teta1, solution.teta2, solution.teta3));
+        tee_.clear();
+        frame();
+        PonerLineas(solution.teta0, solution.teta1, solution.teta2, solution.teta3);
     } else {
         // The drawing and the joint angles of the last pose found stay on screen.
         setTextColor(*lblSol_, kRed);
     }
 }
 
-void frmInversa::onBarChanged(QLineEdit& box, int value) {
+void frmInversa::barStep(QLineEdit& box, int value) {
     // The bar's own box takes its value, in the user's number format, before the search
     // reads all three boxes.
     box.setText(wholeText(value));
     calculo();
 }
 
-void frmInversa::setHomeTargets() {
+void frmInversa::setHomeTarget() {
     txtX_->setText(QStringLiteral("18"));
     txtY_->setText(QStringLiteral("0"));
     txtZ_->setText(QStringLiteral("12"));
-    // Each assignment that changes a bar runs its change handler before the next one.
+    // Each assignment that changes a bar runs its step before the next one.
     vsX_->setBarValue(18);
     vsY_->setBarValue(0);
     vsZ_->setBarValue(12);
 }
 
-void frmInversa::onIniciar() {
-    for (QWidget* control : {static_cast<QWidget*>(vsX_), static_cast<QWidget*>(vsY_),
-                             static_cast<QWidget*>(vsZ_), static_cast<QWidget*>(cmdSalir_),
-                             static_cast<QWidget*>(cmdPinza_), static_cast<QWidget*>(cmdHome_)}) {
+void frmInversa::startStep() {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{vsX_, vsY_, vsZ_, cmdSalir_, cmdPinza_, cmdHome_}) {
         control->setEnabled(true);
     }
-    target_->setView({-35, 35}, {35, -35});
-    scene().frame();
+    tee_.setView(ViewPoint{-35, 35}, ViewPoint{35, -35});
+    frame();
     Variables& variables = pantallas_.variables();
     variables.IniciarModelo();
     variables.pinzaAbierta = -1;
     cmdIni_->setEnabled(false);
-    setHomeTargets();
+    setHomeTarget();
 }
 
-void frmInversa::onHome() {
+void frmInversa::homeStep() {
     // Validated before anything changes: a joint box without a number leaves all as is.
     const auto angles = readJointBoxes();
     if (!angles) {
@@ -317,12 +285,12 @@ void frmInversa::onHome() {
     v.teta1 = degreesToRadians(90);
     v.teta2 = degreesToRadians(-90);
     v.teta3 = degreesToRadians(0);
-    setHomeTargets();
+    setHomeTarget();
     // After the cascade's drawings, so the home pose is what stays on screen.
-    redrawArm(v.teta0, v.teta1, v.teta2, v.teta3);
+    redraw(v.teta0, v.teta1, v.teta2, v.teta3);
 }
 
-void frmInversa::onPinza() {
+void frmInversa::gripperStep() {
     // Read before the gripper toggles, so a box without a number leaves the gripper and
     // its caption as they were.
     const auto angles = readJointBoxes();
@@ -331,10 +299,10 @@ void frmInversa::onPinza() {
     }
     const std::string caption = pantallas_.variables().AlternarPinza();
     cmdPinza_->setText(QString::fromStdString(caption));
-    redrawArm((*angles)[0], (*angles)[1], (*angles)[2], (*angles)[3]);
+    redraw((*angles)[0], (*angles)[1], (*angles)[2], (*angles)[3]);
 }
 
-void frmInversa::onSalir() {
+void frmInversa::leaveStep() {
     pantallas_.backToMenu(*this);
 }
 

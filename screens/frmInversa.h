@@ -5,6 +5,9 @@
 
 #include <QWidget>
 
+#include "ArmScene.h"
+#include "SurfaceTee.h"
+
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -12,17 +15,17 @@ class QPushButton;
 
 namespace cinematica {
 
-class ArmScene;
 class Pantallas;
 class QtSurface;
-class Surface;
 class VerticalBar;
-struct JointAnglesReadout;
 
 // The inverse-kinematics screen: three scroll bars move a target point for the gripper
 // base, the inverse search says whether the arm reaches it, and when it does the arm is
 // drawn in the pose found and its joint angles are shown in whole degrees. The screen
 // keeps its state in its controls; the pose and gripper it touches are the shared ones.
+//
+// The boxes take free text. A step that reads a box without a number in the user's
+// number format changes nothing (the moved bar's own box still shows the bar's value).
 class frmInversa : public QWidget {
     Q_OBJECT
   public:
@@ -33,50 +36,58 @@ class frmInversa : public QWidget {
     // redraws the arm in the pose found and writes its joint angles.
     void calculo();
 
+    // The floor grid and the vertical axis, over what is drawn.
+    void frame();
+    // Draws the arm in the given pose (radians) and writes its joint angles, in whole
+    // degrees, into the joint boxes.
+    void PonerLineas(const float& tet0, const float& tet1, const float& tet2, const float& tet3);
+    void PonerLineas(const double& tet0, const double& tet1, const double& tet2,
+                     const double& tet3);
+
     // The drawing area beneath the controls.
-    QtSurface& drawingArea() { return *drawingArea_; }
-    // For tests: draw onto another surface from now on instead of the drawing area.
-    void setDrawingTarget(Surface& target) { target_ = &target; }
+    QtSurface& drawingArea() { return *surface_; }
+    // Every later drawing operation is also handed to the observer (nullptr: none).
+    void setDrawingObserver(Surface* observer) { tee_.setObserver(observer); }
 
   protected:
-    void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    void onBarChanged(QLineEdit& box, int value);
-    void onIniciar();
-    void onHome();
-    void onPinza();
-    void onSalir();
+    void buildControls();
+    void barStep(QLineEdit& box, int value);
+    void startStep();
+    void homeStep();
+    void gripperStep();
+    void leaveStep();
 
-    ArmScene scene();
-    void redrawArm(const float& tet0, const float& tet1, const float& tet2, const float& tet3);
+    void redraw(const float& tet0, const float& tet1, const float& tet2, const float& tet3);
     void writeJointAngles(const JointAnglesReadout& readout);
     // The four joint boxes in radians, or nothing when one of them holds no number.
     std::optional<std::array<float, 4>> readJointBoxes() const;
-    void setHomeTargets();
+    void setHomeTarget();
 
     Pantallas& pantallas_;
-    QtSurface* drawingArea_;
-    Surface* target_;
+    QtSurface* surface_;
+    SurfaceTee tee_;
+    ArmScene scene_;
 
-    QPushButton* cmdIni_;
-    QPushButton* cmdHome_;
-    QPushButton* cmdPinza_;
-    QPushButton* cmdSalir_;
-    QPushButton* cmdAbrirSerial_;
-    VerticalBar* vsX_;
-    VerticalBar* vsY_;
-    VerticalBar* vsZ_;
-    QLineEdit* txtX_;
-    QLineEdit* txtY_;
-    QLineEdit* txtZ_;
-    QLineEdit* txtcintura_;
-    QLineEdit* txthombro_;
-    QLineEdit* txtcodo_;
-    QLineEdit* txtmuneca_;
-    QLabel* lblSol_;
-    QFrame* MSComm1_;
+    QPushButton* cmdIni_ = nullptr;
+    QPushButton* cmdHome_ = nullptr;
+    QPushButton* cmdPinza_ = nullptr;
+    QPushButton* cmdSalir_ = nullptr;
+    QPushButton* cmdAbrirSerial_ = nullptr;
+    VerticalBar* vsX_ = nullptr;
+    VerticalBar* vsY_ = nullptr;
+    VerticalBar* vsZ_ = nullptr;
+    QLineEdit* txtX_ = nullptr;
+    QLineEdit* txtY_ = nullptr;
+    QLineEdit* txtZ_ = nullptr;
+    QLineEdit* txtcintura_ = nullptr;
+    QLineEdit* txthombro_ = nullptr;
+    QLineEdit* txtcodo_ = nullptr;
+    QLineEdit* txtmuneca_ = nullptr;
+    QLabel* lblSol_ = nullptr;
+    QFrame* MSComm1_ = nullptr;
 };
 
 }  // namespace cinematica

@@ -23,7 +23,8 @@ struct InversaRig {
     frmInversa& form;
     OpLog surface;
 
-    InversaRig() : form(pantallas.inversa()) { form.setDrawingTarget(surface); }
+    // The screen draws on its own surface and hands every operation to the log too.
+    InversaRig() : form(pantallas.inversa()) { form.setDrawingObserver(&surface); }
 
     template <class W>
     W* get(const QString& name) {

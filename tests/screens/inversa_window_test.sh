@@ -3,12 +3,34 @@
 # press "&Iniciar", then click the upper arrow of vsX until the target (x, 0, 12) is out
 # of reach. Checked on screenshots: the verdict label's text colour and the arm's colours.
 #
-# Usage (inside an X server, e.g. xvfb-run): inversa_window_test.sh PROGRAM [SHOT_DIR]
+# Needs Xvfb, xdotool and ImageMagick (scripts/install-deps.sh test).
+# Usage: inversa_window_test.sh PROGRAM SHOT_DIR
 set -euo pipefail
 
-program=$1
-shots=${2:-$(mktemp -d)}
+program=${1:?program to run}
+shots=${2:?folder for the screenshots}
+
+for tool in Xvfb xdotool import convert; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "inversa_window_test: $tool is missing; install it with scripts/install-deps.sh test" >&2
+        exit 1
+    fi
+done
 mkdir -p "$shots"
+
+# A virtual display of its own: Xvfb picks a free display number and writes it to the
+# given descriptor, so window tests running side by side never share a display.
+exec {display_fd}<> <(:)
+Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp >"$shots/xvfb.log" 2>&1 &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null || true' EXIT
+read -r -t 10 -u "$display_fd" number || {
+    echo "inversa_window_test: Xvfb did not start:" >&2
+    cat "$shots/xvfb.log" >&2
+    exit 1
+}
+export DISPLAY=":$number"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 # Places in the windows' client areas, in pixels (15 twips each).
 menu_cmdInversa=(160 128)   # centre of "Cinematica Inversa" on the menu
@@ -17,7 +39,8 @@ inv_vsX_up=(589 357)        # the upper arrow of vsX, at the top of the bar
 lblSol="241x22+437+396"     # the verdict label
 
 fail() {
-    echo "FAIL: $*" >&2
+    echo "inversa_window_test: $*" >&2
+    import -window root "$shots/failure.png" 2>/dev/null || true
     exit 1
 }
 
@@ -50,7 +73,7 @@ magenta="rgb(255,0,255)"  # the fingers
 
 "$program" &
 pid=$!
-trap 'kill "$pid" 2>/dev/null || true' EXIT
+trap 'kill "$pid" 2>/dev/null || true; kill "$xvfb" 2>/dev/null || true' EXIT
 
 menu=$(timeout 20 xdotool search --sync --onlyvisible --name '^Menu Principal$' | head -1)
 [[ -n $menu ]] || fail "the main menu did not appear"

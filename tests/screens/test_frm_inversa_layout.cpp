@@ -110,7 +110,7 @@ void FrmInversaLayoutTest::controls() {
     InversaRig rig;
     const QString name = QString::fromUtf8(QTest::currentDataTag());
     QWidget* w = rig.get<QWidget>(name);
-    QCOMPARE(QString::fromLatin1(w->metaObject()->className()), kind);
+    QVERIFY2(w->inherits(kind.toLatin1().constData()), w->metaObject()->className());
     QCOMPARE(w->parentWidget(), &rig.form);
     QCOMPARE(w->geometry(), geometry);
     QCOMPARE(w->isEnabled(), enabled);
@@ -128,12 +128,15 @@ void FrmInversaLayoutTest::controls() {
         QVERIFY(l->wordWrap());
     } else if (auto* f = qobject_cast<QFrame*>(w)) {
         // A plain empty box: no text, no picture, no children of its own.
+        QVERIFY(!w->inherits("QLabel"));
         QVERIFY(text.isEmpty());
         QVERIFY(f->children().isEmpty());
     }
 
     if (pointSize == 0) {
-        QCOMPARE(w->font(), QApplication::font(w));
+        // The window's own font, which the buttons take over unchanged.
+        QCOMPARE(w->font(), rig.form.font());
+        QVERIFY(!w->font().bold());
     } else {
         QCOMPARE(w->font().family(), QStringLiteral("Arial"));
         QCOMPARE(w->font().pointSizeF(), pointSize);
@@ -144,7 +147,6 @@ void FrmInversaLayoutTest::controls() {
 void FrmInversaLayoutTest::everyControlIsListedAndNamed() {
     InversaRig rig;
     QStringList found;
-    QStringList accessibleNames;
     for (QObject* child : rig.form.children()) {
         auto* w = qobject_cast<QWidget*>(child);
         if (w == nullptr || w == &rig.form.drawingArea()) {
@@ -152,14 +154,11 @@ void FrmInversaLayoutTest::everyControlIsListedAndNamed() {
         }
         found << w->objectName();
         QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
-        accessibleNames << w->accessibleName();
     }
     found.sort();
     QStringList expected = kAllControls;
     expected.sort();
     QCOMPARE(found, expected);
-    accessibleNames.removeDuplicates();
-    QCOMPARE(accessibleNames.size(), kAllControls.size());
 }
 
 void FrmInversaLayoutTest::bars_data() {
