@@ -1,5 +1,7 @@
 #include "frmInversa.h"
 
+#include <initializer_list>
+
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
