@@ -33,7 +33,7 @@ run: build
 bench:
 	@scripts/install-deps.sh bench
 	cmake --preset bench
-	cmake --build --preset bench -j $(JOBS) --target cinematica_bench
+	cmake --build --preset bench -j $(JOBS) --target cinematica_bench cinematica_session cinematica
 	@scripts/run-bench.sh build/bench
 
 clean:

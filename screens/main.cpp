@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QEvent>
+#include <QTimer>
 #include <QtGlobal>
 #include <cstdio>
 
@@ -14,6 +16,30 @@ bool displayAvailable() {
     return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
            qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
 }
+
+// For measuring start-up (scripts/measure-process.sh): with
+// CINEMATICA_EXIT_AFTER_FIRST_PAINT=1 the program ends with status 0 as soon as the
+// menu's first paint has been handed to the window system, so the time the whole
+// process takes is the time to the painted menu plus the teardown.
+class ExitAfterFirstPaint : public QObject {
+  public:
+    explicit ExitAfterFirstPaint(QWidget& window) : QObject(&window) {
+        window.installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !done_) {
+            done_ = true;
+            // Queued, so that the paint in progress is finished and flushed first.
+            QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    bool done_ = false;
+};
 
 }  // namespace
 
@@ -34,6 +60,10 @@ int main(int argc, char* argv[]) {
 
     cinematica::Variables variables;
     cinematica::Pantallas pantallas(variables);
-    pantallas.principal().show();
+    cinematica::frmPrincipal& menu = pantallas.principal();
+    if (qEnvironmentVariable("CINEMATICA_EXIT_AFTER_FIRST_PAINT") == QLatin1String("1")) {
+        new ExitAfterFirstPaint(menu);
+    }
+    menu.show();
     return app.exec();
 }

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Runs the benchmarks of a build directory made with the "bench" preset and prints one
-# table: each benchmark's time, how many times faster our inverse search is than the
-# plain step-by-step one on the same target, and how many times longer Orocos KDL's
-# solver takes than our search on the same target.
+# table: each benchmark's time (for the scroll-bar steps the median and the 99th
+# percentile of the steps), how many times faster our inverse search is than the plain
+# step-by-step one on the same target, and how many times longer Orocos KDL's solver
+# takes than our search on the same target; then the whole-process figures of
+# scripts/measure-process.sh (start to the painted menu, peak memory), unless
+# CINEMATICA_BENCH_NO_PROCESS=1 or Google Benchmark options are given.
 # Usage: scripts/run-bench.sh [build-dir] [extra Google Benchmark options...]
 set -euo pipefail
 
@@ -16,10 +19,14 @@ fi
 
 json=$(mktemp)
 log=$(mktemp)
-trap 'rm -f "$json" "$log"' EXIT
+process=$(mktemp)
+trap 'rm -f "$json" "$log" "$process"' EXIT
 if ! "$bench" --benchmark_out="$json" --benchmark_out_format=json "$@" >"$log" 2>&1; then
     cat "$log" >&2
     exit 1
+fi
+if [[ $# -eq 0 && "${CINEMATICA_BENCH_NO_PROCESS:-}" != 1 ]]; then
+    "$(dirname "$0")/measure-process.sh" "$build_dir" >"$process"
 fi
 
 # Google Benchmark writes one JSON field per line; awk is enough to read the few we need.
@@ -33,6 +40,8 @@ function show(ns) {
     return sprintf("%.1f ms", ns / 1e6)
 }
 function caseOf(name) { sub(/^[^\/]*\//, "", name); return name }
+# Fixed iteration counts and manual timing add suffixes that say nothing to the reader.
+function shortName(name) { sub(/\/iterations:[0-9]+/, "", name); sub(/\/manual_time$/, "", name); return name }
 function implOf(name) { sub(/\/.*$/, "", name); return name }
 /^ *"date": / { date = strval($0) }
 /^ *"host_name": / { host = strval($0) }
@@ -44,6 +53,10 @@ function implOf(name) { sub(/\/.*$/, "", name); return name }
 /^ *"time_unit": / { unit[n] = strval($0) }
 /^ *"items_per_second": / { ips[n] = numval($0) }
 /^ *"error_message": / { err[n] = strval($0) }
+/^ *"median_ns": / { med[n] = numval($0) }
+/^ *"p99_ns": / { p99[n] = numval($0) }
+# The whole-process figures: name, tab, value with its unit, tab, 99th percentile or nothing.
+FILENAME != json && /\t/ { np++; split($0, f, "\t"); pname[np] = f[1]; pval[np] = f[2]; pp99[np] = f[3]; next }
 END {
     for (i = 1; i <= n; i++) {
         ns[i] = toNs(real[i], unit[i])
@@ -51,18 +64,25 @@ END {
     }
     printf "Benchmarks on %s, %d CPUs at %d MHz, %s", host, cpus, mhz, date
     printf " (Google Benchmark library built as %s)\n\n", build
-    printf "%-46s %-28s %-16s %s\n", "benchmark", "time", "vs literal", "KDL ratio"
-    line = sprintf("%120s", ""); gsub(/ /, "-", line); print substr(line, 1, 106)
+    printf "%-50s %-32s %-16s %s\n", "benchmark", "time", "vs literal", "KDL ratio"
+    line = sprintf("%120s", ""); gsub(/ /, "-", line); print substr(line, 1, 114)
     for (i = 1; i <= n; i++) {
         impl = implOf(name[i]); c = caseOf(name[i])
-        if (i in err) { printf "%-46s %s\n", name[i], "error: " err[i]; continue }
+        if (i in err) { printf "%-50s %s\n", shortName(name[i]), "error: " err[i]; continue }
         t = show(ns[i])
         if (i in ips && ips[i] > 0) t = t sprintf(" (%s each)", show(1e9 / ips[i]))
+        if (i in med) t = sprintf("median %s, p99 %s", show(med[i]), show(p99[i]))
         faster = ""; kdl = ""
         if (impl == "search" && ((k = key["literal", c]) != "") && !(k in err))
             faster = sprintf("%.1fx faster", ns[k] / ns[i])
         if (impl == "kdl_lma" && ((k = key["search", c]) != "") && !(k in err))
             kdl = sprintf("%.0fx our time", ns[i] / ns[k])
-        printf "%-46s %-28s %-16s %s\n", name[i], t, faster, kdl
+        printf "%-50s %-32s %-16s %s\n", shortName(name[i]), t, faster, kdl
     }
-}' "$json"
+    for (i = 1; i <= np; i++) {
+        v = pval[i]
+        if (v ~ /s$/) { sub(/s$/, "", v); t = show(v * 1e9) } else if (v ~ /KB$/) { sub(/KB$/, "", v); t = sprintf("%.1f MB", v / 1024) } else t = v
+        if (pp99[i] != "") { w = pp99[i]; sub(/s$/, "", w); t = sprintf("median %s, p99 %s", t, show(w * 1e9)) }
+        printf "%-50s %-32s\n", pname[i], t
+    }
+}' json="$json" "$json" "$process"
