@@ -2,7 +2,8 @@
 // (scripts/measure-process.sh runs it under /usr/bin/time): the menu opens, then the
 // forward screen is opened and started and each of its bars is swept over its whole
 // range one unit at a time, there and back, with every repaint run; back to the menu,
-// the same on the inverse screen, back to the menu, and "&Salir" ends the program. It
+// the same on the inverse screen, back to the menu, once more to the forward screen for
+// one more sweep of the shoulder, back to the menu, and "&Salir" ends the program. It
 // uses whatever platform Qt picks (an X display under Xvfb in the script). With
 // CINEMATICA_SESSION_VERBOSE set it tells the size each screen was used at.
 
@@ -109,6 +110,12 @@ void session(cinematica::Pantallas& pantallas) {
     click(inversa, "cmdIni");
     sweepBars(inversa, {"vsX", "vsY", "vsZ"});
     click(inversa, "cmdSalir");
+    settle(menu);
+
+    // Back to the forward screen, which gets a new window, for one more sweep.
+    QWidget& again = openScreen(menu, "cmdDirecta");
+    sweepBars(again, {"vshombro"});
+    click(again, "cmdSalir");
     settle(menu);
 
     if (qEnvironmentVariableIsSet("CINEMATICA_SESSION_VERBOSE")) {

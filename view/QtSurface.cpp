@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
+#include <QRegion>
 
 namespace cinematica {
 
@@ -17,6 +18,11 @@ QColor toQColor(Color color) {
 
 constexpr qreal kLineWidth = 2.0;
 
+// How far past its geometry a shape may colour pixels: half the pen, a square cap's
+// corner (half the pen times the square root of two), a pixel of antialiasing, and one
+// more for rounding.
+constexpr double kReach = 3.0;
+
 }  // namespace
 
 QtSurface::QtSurface(QWidget* parent) : QWidget(parent) {
@@ -24,17 +30,21 @@ QtSurface::QtSurface(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     // A full picture is a few hundred shapes; keep their storage from the first one.
     shapes_.reserve(256);
+    shown_.reserve(256);
+    batch_.reserve(64);
 }
 
 void QtSurface::clear() {
     shapes_.clear();
-    update();
+    changed();
 }
 
 void QtSurface::setView(ViewPoint topLeft, ViewPoint bottomRight) {
     topLeft_ = topLeft;
     bottomRight_ = bottomRight;
     hasView_ = true;
+    // Every shape moves: the whole area is painted again.
+    shown_ = shapes_;
     update();
 }
 
@@ -47,7 +57,7 @@ void QtSurface::line(ViewPoint from, ViewPoint to, Color color) {
     // forward screen draws while it loads); none of it may show, so it is not kept.
     if (hasView_) {
         shapes_.push_back({false, from, to, color, 0});
-        update();
+        changed();
     }
     current_ = to;
 }
@@ -59,40 +69,130 @@ void QtSurface::lineTo(ViewPoint to, Color color) {
 void QtSurface::circle(ViewPoint centre, float radius) {
     if (hasView_) {
         shapes_.push_back({true, centre, {}, 0, radius});
-        update();
+        changed();
     }
 }
 
-void QtSurface::paintPicture(QPainter& painter, QSize size) const {
-    const QPalette& pal = palette();
-    painter.fillRect(QRect(QPoint(0, 0), size), pal.color(QPalette::Button));
-    if (!hasView_ || shapes_.empty()) {
+void QtSurface::changed() {
+    if (!settlePending_) {
+        settlePending_ = true;
+        // A queued call is a posted event of normal priority; Qt's repaint request is
+        // posted with low priority, so this runs first, with the drawing complete.
+        QMetaObject::invokeMethod(this, &QtSurface::settle, Qt::QueuedConnection);
+    }
+}
+
+void QtSurface::settle() {
+    settlePending_ = false;
+    Mapping mapping;
+    if (!mappingFor(size(), mapping)) {
+        // Nothing is visible without a view; with a flat view only the background is.
+        if (shown_ != shapes_) {
+            update();
+        }
+        shown_ = shapes_;
         return;
+    }
+    // Where a shape differs from the one at the same place in the order, both the old
+    // and the new one are repainted; every shape over them is painted again with them.
+    QRegion dirty;
+    const std::size_t common = std::min(shown_.size(), shapes_.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        if (!(shown_[i] == shapes_[i])) {
+            dirty += pixelBounds(shown_[i], mapping);
+            dirty += pixelBounds(shapes_[i], mapping);
+        }
+    }
+    for (std::size_t i = common; i < shown_.size(); ++i) {
+        dirty += pixelBounds(shown_[i], mapping);
+    }
+    for (std::size_t i = common; i < shapes_.size(); ++i) {
+        dirty += pixelBounds(shapes_[i], mapping);
+    }
+    shown_ = shapes_;
+    if (!dirty.isEmpty()) {
+        // Qt's raster engine cuts a line at the bounding rectangle of the painter's clip
+        // before it rasterises it, which can move the antialiasing of the line's edge
+        // pixels by a level. With the two corner pixels in the region its bounding
+        // rectangle is the whole area: no line is cut, every pixel painted gets the
+        // value a full paint gives it, and only the region's pixels are painted.
+        const QRect whole = rect();
+        dirty += QRect(whole.topLeft(), QSize(1, 1));
+        dirty += QRect(whole.bottomRight(), QSize(1, 1));
+        update(dirty);
+    }
+}
+
+bool QtSurface::mappingFor(QSize size, Mapping& mapping) const {
+    if (!hasView_) {
+        return false;
     }
     const double spanX = static_cast<double>(bottomRight_.x) - topLeft_.x;
     const double spanY = static_cast<double>(bottomRight_.y) - topLeft_.y;
     if (spanX == 0.0 || spanY == 0.0) {
-        return;
+        return false;
     }
     // Pixels per view unit, across and down; each axis is stretched on its own.
-    const double scaleX = size.width() / spanX;
-    const double scaleY = size.height() / spanY;
-    const double left = topLeft_.x;
-    const double top = topLeft_.y;
-    auto map = [&](ViewPoint p) { return QPointF((p.x - left) * scaleX, (p.y - top) * scaleY); };
+    mapping.scaleX = size.width() / spanX;
+    mapping.scaleY = size.height() / spanY;
+    mapping.left = topLeft_.x;
+    mapping.top = topLeft_.y;
+    return true;
+}
+
+QRect QtSurface::pixelBounds(const Shape& s, const Mapping& mapping) {
+    QRectF bounds;
+    if (s.isCircle) {
+        const double r = s.radius * std::abs(mapping.scaleX);
+        const QPointF c = mapping(s.a);
+        bounds = QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r);
+    } else {
+        bounds = QRectF(mapping(s.a), mapping(s.b)).normalized();
+    }
+    const QRectF reach = bounds.adjusted(-kReach, -kReach, kReach, kReach);
+    // A shape far off the area (a huge coordinate) is clipped there anyway.
+    constexpr double kLimit = 1 << 24;
+    return reach.intersected(QRectF(-kLimit, -kLimit, 2 * kLimit, 2 * kLimit)).toAlignedRect();
+}
+
+void QtSurface::paintPicture(QPainter& painter, QSize size) const {
+    paintPicture(painter, size, QRegion(QRect(QPoint(0, 0), size)));
+}
+
+void QtSurface::paintPicture(QPainter& painter, QSize size, const QRegion& area) const {
+    const QPalette& pal = palette();
+    painter.fillRect(QRect(QPoint(0, 0), size), pal.color(QPalette::Button));
+    Mapping map;
+    if (shapes_.empty() || !mappingFor(size, map)) {
+        return;
+    }
 
     painter.setRenderHint(QPainter::Antialiasing, true);
     QPen pen(Qt::black, kLineWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
     const QColor foreColour = pal.color(QPalette::ButtonText);
     const QBrush discFill(Qt::black);
-    // The pen changes only when the colour does. No 0xBBGGRR value is negative, so
-    // these two stand for "no pen yet" and "the fore colour of the discs".
+    // The pen changes only when the colour does, and a run of lines in one colour goes
+    // to the painter in one call: drawLines strokes them one by one, in order, exactly
+    // as single lines. No 0xBBGGRR value is negative, so these two stand for "no pen
+    // yet" and "the fore colour of the discs".
     constexpr Color kNoPen = -1;
     constexpr Color kForePen = -2;
     Color penColor = kNoPen;
     bool brushSet = false;
+    batch_.clear();
+    const auto flush = [&] {
+        if (!batch_.empty()) {
+            painter.drawLines(batch_.data(), static_cast<int>(batch_.size()));
+            batch_.clear();
+        }
+    };
     for (const Shape& s : shapes_) {
+        // A shape wholly outside the area colours none of its pixels.
+        if (!area.intersects(pixelBounds(s, map))) {
+            continue;
+        }
         if (s.isCircle) {
+            flush();
             if (penColor != kForePen) {
                 pen.setColor(foreColour);
                 painter.setPen(pen);
@@ -103,17 +203,19 @@ void QtSurface::paintPicture(QPainter& painter, QSize size) const {
                 brushSet = true;
             }
             // Measured across, so the disc stays round however the view is stretched.
-            const double r = s.radius * std::abs(scaleX);
+            const double r = s.radius * std::abs(map.scaleX);
             painter.drawEllipse(map(s.a), r, r);
         } else {
             if (penColor != s.color) {
+                flush();
                 pen.setColor(toQColor(s.color));
                 painter.setPen(pen);
                 penColor = s.color;
             }
-            painter.drawLine(map(s.a), map(s.b));
+            batch_.emplace_back(map(s.a), map(s.b));
         }
     }
+    flush();
 }
 
 QImage QtSurface::toImage(QSize size) const {
@@ -124,9 +226,15 @@ QImage QtSurface::toImage(QSize size) const {
     return image;
 }
 
-void QtSurface::paintEvent(QPaintEvent* /*event*/) {
+void QtSurface::paintEvent(QPaintEvent* event) {
+    // A paint that comes before the drawing settled (a repaint called at once) asks
+    // for the rest of the changes to be painted after it.
+    if (settlePending_) {
+        settle();
+    }
+    // Qt clips the painter to the event's region: only its pixels are painted.
     QPainter painter(this);
-    paintPicture(painter, size());
+    paintPicture(painter, size(), event->region());
 }
 
 }  // namespace cinematica

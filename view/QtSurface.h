@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QImage>
+#include <QLineF>
+#include <QRect>
+#include <QRegion>
 #include <QSize>
 #include <QWidget>
 #include <vector>
@@ -15,6 +18,13 @@ namespace cinematica {
 // that keeps what was drawn since the last clear, in view coordinates, and paints it in
 // its paint event, stretched over the widget as the view is (70 units across the width,
 // 70 down the height). What is drawn before the view is set leaves nothing visible.
+//
+// A scroll-bar step clears and draws the whole picture again, yet most of it (the grid,
+// the joints that did not move) comes out the same. So drawing only records shapes; once
+// the drawing code is done (a queued call, which runs before Qt's low-priority repaint
+// request), the new picture is compared shape by shape with the one last put on screen
+// and only the places where the two differ are repainted. A repaint always paints every
+// shape, in order, clipped to the region, so the pixels are those of a full paint.
 class QtSurface : public QWidget, public Surface {
     Q_OBJECT
   public:
@@ -46,9 +56,34 @@ class QtSurface : public QWidget, public Surface {
         ViewPoint b;
         Color color = 0;
         float radius = 0;
+        friend bool operator==(const Shape&, const Shape&) = default;
     };
 
+    // Pixels per view unit and the view's top-left corner, for a drawing area of a size.
+    struct Mapping {
+        double scaleX = 0, scaleY = 0, left = 0, top = 0;
+        QPointF operator()(ViewPoint p) const {
+            return {(p.x - left) * scaleX, (p.y - top) * scaleY};
+        }
+    };
+    bool mappingFor(QSize size, Mapping& mapping) const;
+    // The picture, leaving out the shapes that colour no pixel of the area (the painter
+    // is clipped to it).
+    void paintPicture(QPainter& painter, QSize size, const QRegion& area) const;
+    // Every pixel the shape can touch on a drawing area with this mapping.
+    static QRect pixelBounds(const Shape& s, const Mapping& mapping);
+
+    // Something was drawn or cleared: compare with the screen once the drawing is done.
+    void changed();
+    // Repaints where the kept picture differs from the one last put on screen.
+    void settle();
+
     std::vector<Shape> shapes_;
+    // The picture as the screen shows it (or will, after the repaints already asked for).
+    std::vector<Shape> shown_;
+    bool settlePending_ = false;
+    // The paint event's batch of lines in one colour, kept to spare allocations.
+    mutable std::vector<QLineF> batch_;
     ViewPoint current_;
     ViewPoint topLeft_;
     ViewPoint bottomRight_;
