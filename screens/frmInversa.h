@@ -51,6 +51,7 @@ class frmInversa : public QWidget {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
     void buildControls();
