@@ -116,11 +116,13 @@ void QtSurface::settle() {
         // pixels by a level. With the two corner pixels in the region its bounding
         // rectangle is the whole area: no line is cut, every pixel painted gets the
         // value a full paint gives it, and only the region's pixels are painted.
-        const QRect whole = rect();
-        dirty += QRect(whole.topLeft(), QSize(1, 1));
-        dirty += QRect(whole.bottomRight(), QSize(1, 1));
-        update(dirty);
+        update(withCorners(dirty));
     }
+}
+
+QRegion QtSurface::withCorners(const QRegion& region) const {
+    const QRect whole = rect();
+    return region + QRect(whole.topLeft(), QSize(1, 1)) + QRect(whole.bottomRight(), QSize(1, 1));
 }
 
 bool QtSurface::mappingFor(QSize size, Mapping& mapping) const {
@@ -159,12 +161,12 @@ void QtSurface::paintPicture(QPainter& painter, QSize size) const {
     paintPicture(painter, size, QRegion(QRect(QPoint(0, 0), size)));
 }
 
-void QtSurface::paintPicture(QPainter& painter, QSize size, const QRegion& area) const {
+bool QtSurface::paintPicture(QPainter& painter, QSize size, const QRegion& area) const {
     const QPalette& pal = palette();
     painter.fillRect(QRect(QPoint(0, 0), size), pal.color(QPalette::Button));
     Mapping map;
     if (shapes_.empty() || !mappingFor(size, map)) {
-        return;
+        return false;
     }
 
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -186,11 +188,13 @@ void QtSurface::paintPicture(QPainter& painter, QSize size, const QRegion& area)
             batch_.clear();
         }
     };
+    bool drawn = false;
     for (const Shape& s : shapes_) {
         // A shape wholly outside the area colours none of its pixels.
         if (!area.intersects(pixelBounds(s, map))) {
             continue;
         }
+        drawn = true;
         if (s.isCircle) {
             flush();
             if (penColor != kForePen) {
@@ -216,6 +220,7 @@ void QtSurface::paintPicture(QPainter& painter, QSize size, const QRegion& area)
         }
     }
     flush();
+    return drawn;
 }
 
 QImage QtSurface::toImage(QSize size) const {
@@ -234,7 +239,19 @@ void QtSurface::paintEvent(QPaintEvent* event) {
     }
     // Qt clips the painter to the event's region: only its pixels are painted.
     QPainter painter(this);
-    paintPicture(painter, size(), event->region());
+    const bool drawn = paintPicture(painter, size(), event->region());
+    // A control over the drawing that repaints on its own (a readout whose text
+    // changed) has the area beneath it painted in a small region; lines crossing its
+    // border are then cut and may come out a level off at their edges. The same region
+    // is painted again right after with the corners, which gives the full paint's pixels.
+    // A correction that is itself cut short (a corner covered) is not corrected again.
+    const bool cut = event->region().boundingRect() != rect();
+    if (drawn && cut && !correcting_) {
+        correcting_ = true;
+        update(withCorners(event->region()));
+    } else {
+        correcting_ = false;
+    }
 }
 
 }  // namespace cinematica

@@ -68,8 +68,11 @@ class QtSurface : public QWidget, public Surface {
     };
     bool mappingFor(QSize size, Mapping& mapping) const;
     // The picture, leaving out the shapes that colour no pixel of the area (the painter
-    // is clipped to it).
-    void paintPicture(QPainter& painter, QSize size, const QRegion& area) const;
+    // is clipped to it); whether any shape was painted.
+    bool paintPicture(QPainter& painter, QSize size, const QRegion& area) const;
+    // The region with the area's top-left and bottom-right pixels added: a paint in it
+    // is clipped to a region whose bounding rectangle is the whole area.
+    QRegion withCorners(const QRegion& region) const;
     // Every pixel the shape can touch on a drawing area with this mapping.
     static QRect pixelBounds(const Shape& s, const Mapping& mapping);
 
@@ -82,6 +85,8 @@ class QtSurface : public QWidget, public Surface {
     // The picture as the screen shows it (or will, after the repaints already asked for).
     std::vector<Shape> shown_;
     bool settlePending_ = false;
+    // The last paint asked for itself to be painted again in full-bounds form.
+    bool correcting_ = false;
     // The paint event's batch of lines in one colour, kept to spare allocations.
     mutable std::vector<QLineF> batch_;
     ViewPoint current_;

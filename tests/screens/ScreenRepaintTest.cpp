@@ -1,0 +1,139 @@
+// What a kinematics screen's window really holds after a series of scroll-bar steps
+// (the offscreen platform's grab of a window copies its backing store), compared pixel
+// for pixel with a full render of the screen: the drawing area repaints only where the
+// picture changed, and no step may leave stale pixels behind. Also after the screen was
+// left and opened again, when it has a new window.
+
+#include <QApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+#include "Pantallas.h"
+#include "Variables.h"
+#include "VerticalBar.h"
+#include "frmDirecta.h"
+#include "frmInversa.h"
+#include "frmPrincipal.h"
+
+using namespace cinematica;
+
+namespace {
+
+int differingPixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) {
+        return -1;
+    }
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            n += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+void runEvents() {
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+    }
+}
+
+QImage onScreen(QWidget& window) {
+    return window.windowHandle()
+        ->screen()
+        ->grabWindow(window.winId())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage fullRender(QWidget& window) {
+    return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+VerticalBar* bar(QWidget& screen, const char* name) {
+    auto* b = screen.findChild<VerticalBar*>(QString::fromUtf8(name));
+    if (b == nullptr) {
+        qFatal("no bar %s", name);
+    }
+    return b;
+}
+
+void click(QWidget& screen, const char* name) {
+    auto* b = screen.findChild<QPushButton*>(QString::fromUtf8(name));
+    if (b == nullptr) {
+        qFatal("no button %s", name);
+    }
+    b->click();
+}
+
+}  // namespace
+
+class ScreenRepaintTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void forwardScreenSteps() {
+        Variables variables;
+        Pantallas pantallas(variables);
+        frmDirecta& screen = pantallas.directa();
+        pantallas.navigate(pantallas.principal(), screen);
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        click(screen, "cmdIni");
+        runEvents();
+        QCOMPARE(differingPixels(onScreen(screen), fullRender(screen)), 0);
+
+        for (const char* name : {"vshombro", "vscodo", "vsCintura", "vsmuñeca"}) {
+            VerticalBar* b = bar(screen, name);
+            for (int k = 0; k < 6; ++k) {
+                b->setBarValue(b->barValue() + 1 - 2 * (k / 3));
+                runEvents();
+                const QString where =
+                    QString::fromUtf8(name) + " " + QString::number(b->barValue());
+                QVERIFY2(differingPixels(onScreen(screen), fullRender(screen)) == 0,
+                         qPrintable(where));
+            }
+        }
+        click(screen, "cmdPinza");
+        runEvents();
+        QCOMPARE(differingPixels(onScreen(screen), fullRender(screen)), 0);
+
+        // Left and opened again: a new window, painted in full, then steps as before.
+        click(screen, "cmdSalir");
+        runEvents();
+        pantallas.navigate(pantallas.principal(), screen);
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        runEvents();
+        QCOMPARE(differingPixels(onScreen(screen), fullRender(screen)), 0);
+        bar(screen, "vshombro")->setBarValue(100);
+        runEvents();
+        QCOMPARE(differingPixels(onScreen(screen), fullRender(screen)), 0);
+    }
+
+    void inverseScreenSteps() {
+        Variables variables;
+        Pantallas pantallas(variables);
+        frmInversa& screen = pantallas.inversa();
+        pantallas.navigate(pantallas.principal(), screen);
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        click(screen, "cmdIni");
+        runEvents();
+        QCOMPARE(differingPixels(onScreen(screen), fullRender(screen)), 0);
+        // Reachable and out-of-reach targets in turn: the arm moves, or only the verdict
+        // and the target box over the drawing repaint.
+        for (const char* name : {"vsX", "vsZ", "vsY"}) {
+            VerticalBar* b = bar(screen, name);
+            for (int k = 0; k < 8; ++k) {
+                b->setBarValue(b->barValue() + (k < 4 ? 3 : -3));
+                runEvents();
+                const QString where =
+                    QString::fromUtf8(name) + " " + QString::number(b->barValue());
+                QVERIFY2(differingPixels(onScreen(screen), fullRender(screen)) == 0,
+                         qPrintable(where));
+            }
+        }
+    }
+};
+
+QTEST_MAIN(ScreenRepaintTest)
+#include "ScreenRepaintTest.moc"
