@@ -117,9 +117,16 @@ void barSteps(benchmark::State& state, Screen& (Pantallas::*open)(),
             const int before = counter.paints();
             stats.start();
             s.bar->setBarValue(s.value);
-            // The repaint is a posted event; one pass of the event loop normally runs it.
-            for (int pass = 0; pass < 10 && counter.paints() == before; ++pass) {
+            // The repaint is a posted event. The event loop runs until the step has painted
+            // and a further pass paints nothing more (a repaint may ask for another one).
+            int seen = before;
+            for (int pass = 0; pass < 10; ++pass) {
                 QCoreApplication::processEvents();
+                const int now = counter.paints();
+                if (now == seen && now != before) {
+                    break;
+                }
+                seen = now;
             }
             stats.stop();
             unpainted += counter.paints() == before ? 1 : 0;
