@@ -2,7 +2,7 @@
 # packages are missing (apt-get, as root or through sudo), then configures and builds.
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build test check-sanitized run bench clean
+.PHONY: all deps build test check-sanitized fuzz fuzz-ci run bench clean
 
 all: build
 
@@ -26,6 +26,19 @@ check-sanitized:
 	cmake --preset sanitized
 	cmake --build --preset sanitized -j $(JOBS)
 	ctest --preset sanitized -j $(JOBS)
+
+# The fuzz targets (clang, libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer), each
+# run from its seed corpus in fuzz/corpus/: a minute each here, ten seconds each in CI.
+FUZZ_SECONDS ?= 60
+
+fuzz:
+	@scripts/install-deps.sh fuzz
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	scripts/run-fuzz.sh build/fuzz $(FUZZ_SECONDS)
+
+fuzz-ci:
+	$(MAKE) fuzz FUZZ_SECONDS=10
 
 run: build
 	@scripts/run-program.sh build/default

@@ -7,7 +7,9 @@ set -euo pipefail
 build_pkgs=(cmake g++ make qt6-base-dev libgl-dev fonts-liberation)
 test_pkgs=(xvfb xauth xdotool x11-utils imagemagick)
 bench_pkgs=(libbenchmark-dev liborocos-kdl-dev hyperfine time)
-fuzz_pkgs=(clang libclang-rt-14-dev)
+# The fuzz preset names clang++-14; libFuzzer and the sanitizer runtimes come with
+# libclang-rt-14-dev.
+fuzz_pkgs=(clang-14 libclang-rt-14-dev)
 
 wanted=()
 for group in "${@:-build}"; do
