@@ -10,7 +10,7 @@ build_dir=${1:?build folder}
 seconds=${2:?seconds per target}
 shift 2
 targets=("$@")
-[[ ${#targets[@]} -eq 0 ]] && targets=(fuzz_model)
+[[ ${#targets[@]} -eq 0 ]] && targets=(fuzz_model fuzz_calc)
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1
