@@ -1,6 +1,8 @@
-// Fuzzes the model: the inverse search and both precisions of the forward kinematics.
+// Fuzzes the model and the arm scene: the inverse search, both precisions of the forward
+// kinematics, and the scene drawn into a recording surface with both readouts.
 //
-// Input layout: one mode byte, then the values. With the low bit of the mode set the
+// Input layout: one mode byte, then the values. Bit 1 of the mode closes the gripper,
+// bits 2 and 3 pick the number format of the readouts. With the low bit of the mode set the
 // values are raw IEEE bytes (three floats for the target, four floats and four doubles
 // for two poses), which reaches NaN, infinities, subnormals and huge values. Otherwise
 // each value is a 16-bit integer scaled into the range the screens use (target
@@ -9,12 +11,20 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
+#include <utility>
+
+#include <QLocale>
 
 #include "AngleConversion.h"
+#include "ArmScene.h"
 #include "ByteReader.h"
 #include "ForwardKinematics.h"
 #include "InverseSearch.h"
 #include "ModelChecks.h"
+#include "RecordingSurface.h"
+#include "SceneChecks.h"
+#include "Variables.h"
 
 using namespace cinematica;
 using namespace cinematica::fuzz;
@@ -22,6 +32,9 @@ using namespace cinematica::fuzz;
 namespace {
 
 struct Inputs {
+    bool closed;
+    QLocale::Language language;
+    QLocale::Territory territory;
     float x, y, z;
     float pose[4];
     double posed[4];
@@ -29,7 +42,17 @@ struct Inputs {
 
 Inputs decode(ByteReader& in) {
     Inputs v{};
-    const bool raw = (in.next<std::uint8_t>() & 1) != 0;
+    const std::uint8_t mode = in.next<std::uint8_t>();
+    const bool raw = (mode & 1) != 0;
+    v.closed = (mode & 2) != 0;
+    // A decimal point, a decimal comma, and the Arabic digits and separator.
+    static const std::pair<QLocale::Language, QLocale::Territory> formats[] = {
+        {QLocale::C, QLocale::AnyTerritory},
+        {QLocale::Spanish, QLocale::Spain},
+        {QLocale::English, QLocale::UnitedStates},
+        {QLocale::Arabic, QLocale::Egypt}};
+    v.language = formats[(mode >> 2) & 3].first;
+    v.territory = formats[(mode >> 2) & 3].second;
     if (raw) {
         v.x = in.next<float>();
         v.y = in.next<float>();
@@ -48,6 +71,51 @@ Inputs decode(ByteReader& in) {
             a = in.next<std::int16_t>() / 100.0 * kPi / 180.0;
     }
     return v;
+}
+
+// Whether a pose is one the screens can pass: the angles and the elevation sums the
+// scene forms from them are finite as floats. Only for those is a finite drawing
+// required; for the others (NaN, infinities, sums beyond the float range) the scene
+// must merely not crash or raise a sanitizer report.
+template <typename Angle>
+bool drawablePose(Angle t0, Angle t1, Angle t2, Angle t3) {
+    const Angle phi2 = t1 + t2;
+    const Angle phi3 = phi2 + t3;
+    for (Angle a : {t0, t1, t2, t3, phi2, phi3}) {
+        if (!std::isfinite(static_cast<float>(a))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void checkJointReadout(const JointAnglesReadout& r) {
+    checkReadout(r.cintura, "cintura");
+    checkReadout(r.hombro, "hombro");
+    checkReadout(r.codo, "codo");
+    checkReadout(r.muneca, "muñeca");
+}
+
+template <typename Angle>
+void drawPoses(Variables& variables, const Angle* a) {
+    RecordingSurface surface;
+    ArmScene scene(variables, surface);
+    const bool drawable = drawablePose(a[0], a[1], a[2], a[3]);
+    if constexpr (std::is_same_v<Angle, float>) {
+        const GripperBaseReadout g = scene.Calcular(a[0], a[1], a[2], a[3]);
+        if (drawable) {
+            checkCallsFinite(surface, "Calcular");
+            checkReadout(g.cx, "cx");
+            checkReadout(g.cy, "cy");
+            checkReadout(g.cz, "cz");
+        }
+        surface.forget();
+    }
+    const JointAnglesReadout r = scene.PonerLineas(a[0], a[1], a[2], a[3]);
+    if (drawable) {
+        checkCallsFinite(surface, "PonerLineas");
+        checkJointReadout(r);
+    }
 }
 
 }  // namespace
@@ -71,14 +139,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fail("(%a, %a, %a) and its mirror image are answered differently", v.x, v.y, v.z);
         }
     }
+    QLocale::setDefault(QLocale(v.language, v.territory));
+    Variables variables;
+    variables.IniciarModelo();
+    variables.pinzaAbierta = -1;
+    if (v.closed) {
+        variables.AlternarPinza();
+    }
     if (s.found) {
         checkJoints(s.teta0, s.teta1, s.teta2, s.teta3,
                     CalcularArticulaciones(s.teta0, s.teta1, s.teta2, s.teta3));
+        const double found[] = {s.teta0, s.teta1, s.teta2, s.teta3};
+        drawPoses(variables, found);
     }
 
     const float* p = v.pose;
     checkJoints(p[0], p[1], p[2], p[3], CalcularArticulaciones(p[0], p[1], p[2], p[3]));
     const double* q = v.posed;
     checkJoints(q[0], q[1], q[2], q[3], CalcularArticulaciones(q[0], q[1], q[2], q[3]));
+    drawPoses(variables, p);
+    drawPoses(variables, q);
     return 0;
 }

@@ -27,11 +27,15 @@ inline void checkCallsFinite(const RecordingSurface& surface, const char* what) 
 
 // A readout is a number text of the user's format that reads back as a finite number:
 // no "-0", no group separator, no exponent, nothing the number reading would refuse.
+// Qt writes the minus sign of some locales (Arabic, Persian, Hebrew, Urdu...) with an
+// invisible direction mark that its own reading refuses; the marks are taken out first.
 inline void checkReadout(const QString& text, const char* what) {
     QLocale plain;
     plain.setNumberOptions(QLocale::RejectGroupSeparator);
+    QString bare = text;
+    bare.remove(QChar(0x200E)).remove(QChar(0x200F)).remove(QChar(0x061C));
     bool ok = false;
-    const double value = plain.toDouble(text, &ok);
+    const double value = plain.toDouble(bare, &ok);
     if (!ok || !std::isfinite(value)) {
         fail("%s readout \"%s\" is not a number text", what, qPrintable(text));
     }
