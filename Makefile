@@ -46,7 +46,7 @@ run: build
 bench:
 	@scripts/install-deps.sh bench
 	cmake --preset bench
-	cmake --build --preset bench -j $(JOBS)
+	cmake --build --preset bench -j $(JOBS) --target cinematica_bench
 	@scripts/run-bench.sh build/bench
 
 clean:
