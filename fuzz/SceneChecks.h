@@ -3,11 +3,13 @@
 // Properties of what the arm scene hands to a surface and writes into its readouts.
 
 #include <cmath>
+#include <optional>
 
 #include <QLocale>
 #include <QString>
 
 #include "ModelChecks.h"
+#include "NumberReading.h"
 #include "RecordingSurface.h"
 
 namespace cinematica::fuzz {
@@ -25,25 +27,21 @@ inline void checkCallsFinite(const RecordingSurface& surface, const char* what) 
     }
 }
 
-// A readout is a number text of the user's format that reads back as a finite number:
-// no "-0", no group separator, no exponent, nothing the number reading would refuse.
-// Qt writes the minus sign of some locales (Arabic, Persian, Hebrew, Urdu...) with an
-// invisible direction mark that its own reading refuses; the marks are taken out first.
+// A readout is a number text of the user's format that the screens' own number reading
+// takes back (the inverse screen reads its joint readouts on the next gripper click):
+// never "-0", never an exponent or a group separator.
 inline void checkReadout(const QString& text, const char* what) {
-    QLocale plain;
-    plain.setNumberOptions(QLocale::RejectGroupSeparator);
-    QString bare = text;
-    bare.remove(QChar(0x200E)).remove(QChar(0x200F)).remove(QChar(0x061C));
-    bool ok = false;
-    const double value = plain.toDouble(bare, &ok);
-    if (!ok || !std::isfinite(value)) {
-        fail("%s readout \"%s\" is not a number text", what, qPrintable(text));
+    const std::optional<double> value = readNumber(text);
+    if (!value) {
+        fail("%s readout \"%s\" does not read back as a number", what, qPrintable(text));
     }
-    if (value == 0 && text != plain.toString(0)) {
+    const QLocale format;
+    if (*value == 0 && text != format.toString(0)) {
         fail("%s readout \"%s\" is a signed zero", what, qPrintable(text));
     }
-    if (text.contains(plain.exponential(), Qt::CaseInsensitive)) {
-        fail("%s readout \"%s\" has an exponent", what, qPrintable(text));
+    if (text.contains(format.exponential(), Qt::CaseInsensitive) ||
+        text.contains(format.groupSeparator())) {
+        fail("%s readout \"%s\" has an exponent or a group separator", what, qPrintable(text));
     }
 }
 

@@ -10,11 +10,12 @@ build_dir=${1:?build folder}
 seconds=${2:?seconds per target}
 shift 2
 targets=("$@")
-[[ ${#targets[@]} -eq 0 ]] && targets=(fuzz_model fuzz_calc)
+[[ ${#targets[@]} -eq 0 ]] && targets=(fuzz_model fuzz_typed_input fuzz_calc)
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+export LSAN_OPTIONS="suppressions=$(pwd)/tests/lsan.supp:print_suppressions=0"
 
 status=0
 for target in "${targets[@]}"; do
