@@ -6,9 +6,10 @@
 # -max_total_time, a per-input -timeout, and an outer timeout in case the process wedges.
 # Usage: scripts/run-fuzz.sh build/fuzz SECONDS [target...]
 set -euo pipefail
-build_dir=${1:?build folder}
+build_dir=$(realpath "${1:?build folder}")
 seconds=${2:?seconds per target}
 shift 2
+cd "$(dirname "$0")/.."
 targets=("$@")
 [[ ${#targets[@]} -eq 0 ]] && targets=(fuzz_model fuzz_typed_input fuzz_calc)
 
