@@ -109,6 +109,8 @@ class PackagingTest : public QObject {
 
     void programsInstalled_data();
     void programsInstalled();
+    void installedCalculatorAnswers_data();
+    void installedCalculatorAnswers();
     void desktopEntryIsValid();
     void desktopEntryFields_data();
     void desktopEntryFields();
@@ -189,6 +191,28 @@ void PackagingTest::programsInstalled() {
     const Run ldd = run(QStringLiteral("ldd"), {info.filePath()});
     QCOMPARE(ldd.exitCode, 0);
     QVERIFY2(!ldd.out.contains(QStringLiteral("not found")), qPrintable(ldd.out));
+}
+
+void PackagingTest::installedCalculatorAnswers_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("expected");
+    if (!expectedPrograms().contains(QStringLiteral("cinematica-calc")))
+        QSKIP("the calculator is not built");
+    QTest::newRow("forward, home pose")
+        << QStringList{"directa", "0", "90", "-90", "0"} << QStringLiteral("(0, 18, 12)");
+    QTest::newRow("inverse, reachable")
+        << QStringList{"inversa", "18", "0", "12"} << QStringLiteral("SI hay solución");
+    QTest::newRow("inverse, out of reach")
+        << QStringList{"inversa", "40", "0", "0"} << QStringLiteral("NO hay solución");
+}
+
+// The installed calculator runs from the prefix on its own, outside the build tree.
+void PackagingTest::installedCalculatorAnswers() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, expected);
+    const Run r = run(installed(QStringLiteral("bin/cinematica-calc")), args);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.out));
+    QVERIFY2(r.out.contains(expected), qPrintable(r.out));
 }
 
 void PackagingTest::desktopEntryIsValid() {
