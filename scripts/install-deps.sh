@@ -9,7 +9,7 @@ test_pkgs=(xvfb xauth xdotool x11-utils imagemagick dpkg-dev desktop-file-utils)
 # dpkg-dev brings dpkg-shlibdeps, which works out the package's library dependencies.
 package_pkgs=(dpkg-dev desktop-file-utils)
 # Screenshots for the README and the icon's PNG sizes.
-docs_pkgs=(xvfb xauth xdotool x11-utils imagemagick librsvg2-bin)
+docs_pkgs=(xvfb xauth xdotool x11-utils imagemagick librsvg2-bin openbox)
 bench_pkgs=(libbenchmark-dev liborocos-kdl-dev hyperfine time)
 fuzz_pkgs=(clang libclang-rt-14-dev)
 
