@@ -2,7 +2,9 @@
 
 #include <QString>
 
+#include "IsometricView.h"
 #include "Surface.h"
+#include "Wireframe.h"
 
 namespace cinematica {
 
@@ -23,11 +25,17 @@ struct JointAnglesReadout {
 // the grid). Calcular and PonerLineas draw the same way and differ only in the readout
 // they return; the readouts use the user's number format (the default QLocale).
 class ArmScene {
-public:
+  public:
     ArmScene(Variables& variables, Surface& surface);
 
     // The floor grid and the vertical axis (does not clear).
     void frame();
+
+    // One joint marker at a world point (the scene draws its own; screens offer it too).
+    void circulo(double x, double y, double z) { view_.circulo(x, y, z); }
+
+    // The view the arm is drawn in (the screens set it when they are started).
+    void setView() { view_.setView(); }
 
     GripperBaseReadout Calcular(const float& tet0, const float& tet1, const float& tet2,
                                 const float& tet3);
@@ -36,9 +44,11 @@ public:
     JointAnglesReadout PonerLineas(const double& tet0, const double& tet1, const double& tet2,
                                    const double& tet3);
 
-private:
+  private:
     Variables& variables_;
     Surface& surface_;
+    IsometricView view_;
+    Wireframe wireframe_;
 };
 
 }  // namespace cinematica

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <QImage>
+#include <QSize>
 #include <QWidget>
+#include <vector>
 
 #include "Surface.h"
+
+class QPainter;
 
 namespace cinematica {
 
@@ -12,7 +17,7 @@ namespace cinematica {
 // 70 down the height). What is drawn before the view is set leaves nothing visible.
 class QtSurface : public QWidget, public Surface {
     Q_OBJECT
-public:
+  public:
     explicit QtSurface(QWidget* parent = nullptr);
 
     void clear() override;
@@ -22,8 +27,32 @@ public:
     void lineTo(ViewPoint to, Color color) override;
     void circle(ViewPoint centre, float radius) override;
 
-protected:
+    // Paints the kept picture as it would appear on a drawing area of the given size,
+    // with the same code the paint event uses.
+    void paintPicture(QPainter& painter, QSize size) const;
+    // The kept picture painted into a new image of the given size.
+    QImage toImage(QSize size) const;
+
+    bool hasView() const { return hasView_; }
+
+  protected:
     void paintEvent(QPaintEvent* event) override;
+
+  private:
+    // A line (from a to b in colour) or a joint disc (centre a, radius).
+    struct Shape {
+        bool isCircle = false;
+        ViewPoint a;
+        ViewPoint b;
+        Color color = 0;
+        float radius = 0;
+    };
+
+    std::vector<Shape> shapes_;
+    ViewPoint current_;
+    ViewPoint topLeft_;
+    ViewPoint bottomRight_;
+    bool hasView_ = false;
 };
 
 }  // namespace cinematica

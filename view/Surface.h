@@ -24,7 +24,7 @@ inline constexpr Color kGrey = 0xB4B4B4;
 // What the drawing needs of a surface. Lines are 2 pixels wide and solid; circles are
 // outlined in the fore colour and filled with the fill colour (black).
 class Surface {
-public:
+  public:
     virtual ~Surface() = default;
 
     // Fills the whole surface with the background colour.
