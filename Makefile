@@ -33,7 +33,7 @@ run: build
 bench:
 	@scripts/install-deps.sh bench
 	cmake --preset bench
-	cmake --build --preset bench -j $(JOBS)
+	cmake --build --preset bench -j $(JOBS) --target cinematica_bench
 	@scripts/run-bench.sh build/bench
 
 # The Debian package, built from the default build into build/package/.

@@ -63,7 +63,15 @@ std::string shortest(float value) {
 }
 
 std::string point(float x, float y, float z) {
-    return "(" + rounded(x, 4) + ", " + rounded(y, 4) + ", " + rounded(z, 4) + ")";
+    // Appended piece by piece: GCC 12 at -O3 raises a false -Wrestrict on a chain of +.
+    std::string text = "(";
+    text += rounded(x, 4);
+    text += ", ";
+    text += rounded(y, 4);
+    text += ", ";
+    text += rounded(z, 4);
+    text += ")";
+    return text;
 }
 
 double toDegrees(double radians) {
