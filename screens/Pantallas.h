@@ -17,7 +17,7 @@ class frmInversa;
 // (which runs the screen's load step, where it has one) and returns the same instance
 // afterwards. All screens share the one pose state handed in here.
 class Pantallas {
-public:
+  public:
     explicit Pantallas(Variables& variables);
     ~Pantallas();
     Pantallas(const Pantallas&) = delete;
@@ -39,8 +39,10 @@ public:
     void navigate(QWidget& from, QWidget& to);
     // Hides the given screen and shows the main menu.
     void backToMenu(QWidget& from);
+    // Ends the program at once, whatever each screen holds; nothing is asked or saved.
+    void endProgram();
 
-private:
+  private:
     Variables& variables_;
     std::unique_ptr<frmPrincipal> principal_;
     std::unique_ptr<frmCreditos> creditos_;

@@ -14,11 +14,15 @@ namespace cinematica {
 // nothing is emitted, and one change follows when it is released at a new value.
 class VerticalBar : public QScrollBar {
     Q_OBJECT
-public:
+  public:
     explicit VerticalBar(QWidget* parent = nullptr);
 
     // The values at the top and the bottom end; top must not be below bottom.
     void setEnds(int top, int bottom);
+    // One end at a time. A value left outside the new range is pulled inside it, and
+    // that counts as a change. When an end passes the other one, the other follows.
+    void setTopEnd(int top);
+    void setBottomEnd(int bottom);
     void setSteps(int arrowStep, int trackStep);
 
     int barValue() const { return -value(); }
@@ -26,7 +30,7 @@ public:
     int topEnd() const { return -minimum(); }
     int bottomEnd() const { return -maximum(); }
 
-signals:
+  signals:
     void barValueChanged(int value);
 };
 

@@ -1,0 +1,98 @@
+#include "Controls.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+#include "CaptionButton.h"
+#include "VerticalBar.h"
+
+namespace cinematica {
+
+QColor colorFromBgr(Color bgr) {
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+QFont arialBold(double pointSize) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(pointSize);
+    font.setBold(true);
+    return font;
+}
+
+QFont screenFont() {
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8.25);
+    return font;
+}
+
+QString withoutAccessKey(const QString& caption) {
+    QString plain;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size()) {
+            ++i;  // "&&" stands for one ampersand; "&x" marks x
+        }
+        plain += caption[i];
+    }
+    return plain;
+}
+
+void centreOnScreen(QWidget& window) {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        // Once shown, the window's frame is known and the whole frame is centred.
+        QRect placed(QPoint(0, 0),
+                     window.isVisible() ? window.frameGeometry().size() : window.size());
+        placed.moveCenter(screen->availableGeometry().center());
+        window.move(placed.topLeft());
+    }
+}
+
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption,
+                        const QRect& place) {
+    auto* button = new CaptionButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(place);
+    button->setAccessibleName(withoutAccessKey(caption));
+    // Return and Space press the focused button; no button is a form default.
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, const QRect& place,
+                  Qt::Alignment alignment, const QString& toolTip) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    label->setAlignment(alignment | Qt::AlignTop);
+    label->setAccessibleName(caption);
+    if (!toolTip.isEmpty()) {
+        label->setToolTip(toolTip);
+    }
+    return label;
+}
+
+QLineEdit* makeReadout(QWidget* parent, const QString& name, const QString& text,
+                       const QRect& place, const QString& accessibleName) {
+    auto* box = new QLineEdit(text, parent);
+    box->setObjectName(name);
+    box->setGeometry(place);
+    box->setReadOnly(true);
+    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    box->setAccessibleName(accessibleName);
+    return box;
+}
+
+VerticalBar* makeBar(QWidget* parent, const QString& name, const QRect& place,
+                     const QString& accessibleName) {
+    auto* bar = new VerticalBar(parent);
+    bar->setObjectName(name);
+    bar->setGeometry(place);
+    bar->setAccessibleName(accessibleName);
+    // Bars take the focus by Tab and by click, so the arrow and page keys work on them.
+    bar->setFocusPolicy(Qt::StrongFocus);
+    return bar;
+}
+
+}  // namespace cinematica

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+#include "Surface.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace cinematica {
+
+class VerticalBar;
+
+// Colours of the screens' own backgrounds, 0xBBGGRR like the drawing colours.
+inline constexpr Color kDarkBlue = 0x400000;
+inline constexpr Color kNavyBlue = 0x800000;
+
+// 0xBBGGRR to a Qt colour.
+QColor colorFromBgr(Color bgr);
+
+// Arial in points, bold; Liberation Sans stands in where Arial is not installed.
+QFont arialBold(double pointSize);
+
+// The screens' own default font, which their buttons use: a small sans serif, so the
+// captions fit the buttons' fixed sizes.
+QFont screenFont();
+
+// The caption without its access-key marker, for accessible names ("&Salir" -> "Salir").
+QString withoutAccessKey(const QString& caption);
+
+// Places a top-level window, at its present size, centred on the primary screen. Before
+// the window is first shown its frame is not known yet and the client area is centred;
+// call it again when it is shown to centre the frame.
+void centreOnScreen(QWidget& window);
+
+// Builders for the controls of the screens: each control gets its object name, its
+// place in pixels (fixed: no layout moves it) and an accessible name.
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption,
+                        const QRect& place);
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, const QRect& place,
+                  Qt::Alignment alignment, const QString& toolTip = {});
+// A read-only, right-aligned text box named for users by accessibleName.
+QLineEdit* makeReadout(QWidget* parent, const QString& name, const QString& text,
+                       const QRect& place, const QString& accessibleName);
+VerticalBar* makeBar(QWidget* parent, const QString& name, const QRect& place,
+                     const QString& accessibleName);
+
+}  // namespace cinematica

@@ -1,0 +1,67 @@
+#include "Pantallas.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+
+#include "CloseToMenu.h"
+#include "frmCreditos.h"
+#include "frmDirecta.h"
+#include "frmInversa.h"
+#include "frmPrincipal.h"
+
+namespace cinematica {
+
+Pantallas::Pantallas(Variables& variables) : variables_(variables) {}
+
+// The screens go in the reverse order of their members; none is shown any more then.
+Pantallas::~Pantallas() = default;
+
+frmPrincipal& Pantallas::principal() {
+    if (!principal_) {
+        principal_ = std::make_unique<frmPrincipal>(*this);
+    }
+    return *principal_;
+}
+
+frmCreditos& Pantallas::creditos() {
+    if (!creditos_) {
+        creditos_ = std::make_unique<frmCreditos>(*this);
+        new CloseToMenu(*this, *creditos_);
+    }
+    return *creditos_;
+}
+
+frmDirecta& Pantallas::directa() {
+    if (!directa_) {
+        directa_ = std::make_unique<frmDirecta>(*this);
+        new CloseToMenu(*this, *directa_);
+    }
+    return *directa_;
+}
+
+frmInversa& Pantallas::inversa() {
+    if (!inversa_) {
+        inversa_ = std::make_unique<frmInversa>(*this);
+        new CloseToMenu(*this, *inversa_);
+    }
+    return *inversa_;
+}
+
+void Pantallas::navigate(QWidget& from, QWidget& to) {
+    // One screen at a time: the current one goes before the next one appears.
+    from.hide();
+    to.show();
+    to.activateWindow();
+}
+
+void Pantallas::backToMenu(QWidget& from) {
+    navigate(from, principal());
+}
+
+void Pantallas::endProgram() {
+    // exit() rather than quit(): quit() first offers every window a close, and the
+    // screens turn their close box into a way back to the menu.
+    QCoreApplication::exit(0);
+}
+
+}  // namespace cinematica

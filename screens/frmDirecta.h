@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QWidget>
+
+#include "ArmScene.h"
+#include "SurfaceTee.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace cinematica {
+
+class Pantallas;
+class QtSurface;
+class Variables;
+class VerticalBar;
+
+// The forward-kinematics screen: the user poses the arm joint by joint with four
+// scroll bars and reads where the gripper base ends up. The pose lives in the shared
+// Variables, which the inverse screen reads and writes too; the screen itself holds
+// nothing but its controls. Every drawing is complete: clear, grid, arm.
+//
+// The load step runs in the constructor, before the screen is first shown. Setting the
+// bars there runs their value-change handlers, which already draw and fill the
+// readouts; none of that drawing is visible, since the view is only set by "&Procesar".
+class frmDirecta : public QWidget {
+    Q_OBJECT
+  public:
+    explicit frmDirecta(Pantallas& pantallas);
+    ~frmDirecta() override;
+
+    // The floor grid and the vertical axis, over what is drawn.
+    void frame();
+    // Draws the arm in the given pose (radians) and writes the gripper base into cx, cy, cz.
+    void Calcular(const float& tet0, const float& tet1, const float& tet2, const float& tet3);
+    // A joint marker at a world point.
+    void circulo(double x, double y, double z);
+
+    // The drawing area beneath the controls.
+    QtSurface& drawingArea() { return *surface_; }
+    // Every later drawing operation is also handed to the observer (nullptr: none).
+    void setDrawingObserver(Surface* observer) { tee_.setObserver(observer); }
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void buildControls();
+    void LeerBarras();
+    void redraw();
+    void jointStep(VerticalBar& bar, QLineEdit& box);
+
+    void loadStep();
+    void startStep();
+    void homeStep();
+    void gripperStep();
+    void leaveStep();
+
+    Pantallas& pantallas_;
+    Variables& variables_;
+    QtSurface* surface_;
+    SurfaceTee tee_;
+    ArmScene scene_;
+
+    QPushButton* cmdIni_ = nullptr;
+    QPushButton* cmdHome_ = nullptr;
+    QPushButton* cmdSalir_ = nullptr;
+    QPushButton* cmdPinza_ = nullptr;
+    QPushButton* cmdAbrirSerial_ = nullptr;
+    VerticalBar* vsCintura_ = nullptr;
+    VerticalBar* vshombro_ = nullptr;
+    VerticalBar* vscodo_ = nullptr;
+    VerticalBar* vsmuneca_ = nullptr;
+    QLineEdit* txtcintura_ = nullptr;
+    QLineEdit* txthombro_ = nullptr;
+    QLineEdit* txtcodo_ = nullptr;
+    QLineEdit* txtmuneca_ = nullptr;
+    QLineEdit* cx_ = nullptr;
+    QLineEdit* cy_ = nullptr;
+    QLineEdit* cz_ = nullptr;
+};
+
+}  // namespace cinematica

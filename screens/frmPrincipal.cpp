@@ -1,0 +1,65 @@
+#include "frmPrincipal.h"
+
+#include <QCloseEvent>
+#include <QPushButton>
+
+#include "Controls.h"
+#include "Pantallas.h"
+#include "Twips.h"
+#include "frmCreditos.h"
+#include "frmDirecta.h"
+#include "frmInversa.h"
+
+namespace cinematica {
+
+frmPrincipal::frmPrincipal(Pantallas& pantallas)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint),
+      pantallas_(pantallas) {
+    setObjectName(QStringLiteral("frmPrincipal"));
+    setWindowTitle(QStringLiteral("Menu Principal"));
+    setFont(screenFont());
+    setFixedSize(twipsSize(4680, 3195));
+    centreOnScreen(*this);
+
+    QPushButton* cmdCred = makeButton(this, QStringLiteral("cmdCred"), QStringLiteral("Créditos"),
+                                      twipsRect(600, 1200, 855, 495));
+    QPushButton* cmdDirecta =
+        makeButton(this, QStringLiteral("cmdDirecta"), QStringLiteral("Cinematica Directa"),
+                   twipsRect(1920, 840, 975, 495));
+    QPushButton* cmdInversa =
+        makeButton(this, QStringLiteral("cmdInversa"), QStringLiteral("Cinematica Inversa"),
+                   twipsRect(1920, 1680, 975, 495));
+    QPushButton* cmdSalir = makeButton(this, QStringLiteral("cmdSalir"), QStringLiteral("&Salir"),
+                                       twipsRect(3360, 1200, 855, 495));
+
+    setTabOrder(cmdCred, cmdDirecta);
+    setTabOrder(cmdDirecta, cmdInversa);
+    setTabOrder(cmdInversa, cmdSalir);
+    cmdCred->setFocus();
+
+    connect(cmdCred, &QPushButton::clicked, this,
+            [this] { pantallas_.navigate(*this, pantallas_.creditos()); });
+    connect(cmdDirecta, &QPushButton::clicked, this,
+            [this] { pantallas_.navigate(*this, pantallas_.directa()); });
+    connect(cmdInversa, &QPushButton::clicked, this,
+            [this] { pantallas_.navigate(*this, pantallas_.inversa()); });
+    connect(cmdSalir, &QPushButton::clicked, this, [this] { pantallas_.endProgram(); });
+}
+
+void frmPrincipal::closeEvent(QCloseEvent* event) {
+    // Closing the menu ends the program, as "&Salir" does.
+    event->accept();
+    pantallas_.endProgram();
+}
+
+void frmPrincipal::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Centred again at the first show, now that the frame around it is known.
+    if (!placed_) {
+        placed_ = true;
+        centreOnScreen(*this);
+    }
+}
+
+}  // namespace cinematica

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QWidget>
+
+class QPushButton;
+
+namespace cinematica {
+
+class Pantallas;
+
+// The main menu, the first screen and the only one created at start. It opens the
+// other three screens and ends the program.
+class frmPrincipal : public QWidget {
+    Q_OBJECT
+  public:
+    explicit frmPrincipal(Pantallas& pantallas);
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    Pantallas& pantallas_;
+    bool placed_ = false;
+};
+
+}  // namespace cinematica

@@ -1,0 +1,489 @@
+// The forward screen's steps through its widgets: what each step draws (recorded by a
+// drawing log attached to the screen, and compared with the arm scene drawing the same
+// pose on its own), what it writes into the boxes and the shared pose, and what the
+// drawing area shows in pixels.
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyleOptionSlider>
+#include <QtTest>
+
+#include <memory>
+
+#include "AngleConversion.h"
+#include "ArmScene.h"
+#include "DrawingLog.h"
+#include "Pantallas.h"
+#include "QtSurface.h"
+#include "Variables.h"
+#include "VerticalBar.h"
+#include "frmDirecta.h"
+#include "frmPrincipal.h"
+
+using namespace cinematica;
+using test::DrawingLog;
+using Kind = DrawingLog::Kind;
+
+namespace {
+
+struct Pose {
+    float grados[4];
+};
+
+// What the screen should draw after a clear: the grid, then the arm in the pose, with
+// the model as `model` holds it; and the readout that goes with it.
+struct Expected {
+    DrawingLog::Calls ops;
+    GripperBaseReadout readout;
+};
+
+Expected drawingOf(const Variables& model, const float (&grados)[4]) {
+    Variables copy = model;
+    DrawingLog log;
+    ArmScene scene(copy, log);
+    scene.frame();
+    const float t0 = degreesToRadians(grados[0]);
+    const float t1 = degreesToRadians(grados[1]);
+    const float t2 = degreesToRadians(grados[2]);
+    const float t3 = degreesToRadians(grados[3]);
+    Expected e;
+    e.readout = scene.Calcular(t0, t1, t2, t3);
+    e.ops = log.calls();
+    return e;
+}
+
+QRect partOf(VerticalBar& bar, QStyle::SubControl part) {
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = Qt::Vertical;
+    option.minimum = bar.minimum();
+    option.maximum = bar.maximum();
+    option.sliderPosition = bar.sliderPosition();
+    option.sliderValue = bar.value();
+    option.singleStep = bar.singleStep();
+    option.pageStep = bar.pageStep();
+    return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
+}
+
+// How many pixels of the drawing area have exactly this colour (0xBBGGRR).
+int pixelsOf(const QImage& image, Color bgr) {
+    const QRgb wanted = qRgb(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            n += (image.pixel(x, y) & 0xFFFFFF) == (wanted & 0xFFFFFF) ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+}  // namespace
+
+class DirectaStepsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Variables> variables_;
+    std::unique_ptr<Pantallas> pantallas_;
+    DrawingLog log_;
+
+    frmDirecta& screen() { return pantallas_->directa(); }
+    template <typename T = QWidget>
+    T* control(const char* name) {
+        T* c = screen().findChild<T*>(QString::fromUtf8(name));
+        if (c == nullptr) {
+            qFatal("no control %s", name);
+        }
+        return c;
+    }
+    VerticalBar* bar(const char* name) { return control<VerticalBar>(name); }
+    QString text(const char* name) { return control<QLineEdit>(name)->text(); }
+    void click(const char* name) { QTest::mouseClick(control<QPushButton>(name), Qt::LeftButton); }
+
+    // Opens the forward screen from the menu, as a user does, and attaches the log.
+    void open() {
+        QTest::mouseClick(pantallas_->principal().findChild<QPushButton*>("cmdDirecta"),
+                          Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowExposed(&screen()));
+        screen().setDrawingObserver(&log_);
+    }
+    void start() {
+        open();
+        click("cmdIni");
+        log_.forget();
+    }
+    void compareReadout(const GripperBaseReadout& r) {
+        QCOMPARE(text("cx"), r.cx);
+        QCOMPARE(text("cy"), r.cy);
+        QCOMPARE(text("cz"), r.cz);
+    }
+    void compareGrados(const float (&g)[4]) {
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(variables_->grados[i], g[i]);
+        }
+        QCOMPARE(variables_->teta0, degreesToRadians(g[0]));
+        QCOMPARE(variables_->teta1, degreesToRadians(g[1]));
+        QCOMPARE(variables_->teta2, degreesToRadians(g[2]));
+        QCOMPARE(variables_->teta3, degreesToRadians(g[3]));
+    }
+
+  private slots:
+    void initTestCase() {
+        // Readouts and joint texts follow the user's number format; the expected texts
+        // below are written with a decimal point.
+        QLocale::setDefault(QLocale::c());
+    }
+    void init() {
+        variables_ = std::make_unique<Variables>();
+        pantallas_ = std::make_unique<Pantallas>(*variables_);
+        pantallas_->principal().show();
+        log_.forget();
+    }
+    void cleanup() {
+        pantallas_.reset();
+        variables_.reset();
+    }
+
+    void firstDisplayIsEmptyWithReadoutsFilled();
+    void startDrawsGridAndArmWithGripperOpen();
+    void jointStepRedrawsAndReadsAllBars_data();
+    void jointStepRedrawsAndReadsAllBars();
+    void homeWithAllBarsHomeDrawsOnce();
+    void homeWithOnlyElbowOffRunsOneJointStep();
+    void homeDrawsTheSharedPoseFirst();
+    void waistTrackStepsFiveArrowsOne_data();
+    void waistTrackStepsFiveArrowsOne();
+    void dragRedrawsOnceOnRelease();
+    void gripperTwiceRestoresFingersAndCaption();
+    void gripperDrawsThePoseAsItStands();
+    void leaveAndReturnKeepsEverything();
+    void closeBoxGoesBackToMenu();
+};
+
+void DirectaStepsTest::firstDisplayIsEmptyWithReadoutsFilled() {
+    open();
+    // The load step has run before the screen was shown: texts, bars and pose at home.
+    QCOMPARE(text("txtcintura"), QString("0"));
+    QCOMPARE(text("txthombro"), QString("90"));
+    QCOMPARE(text("txtcodo"), QString("-90"));
+    QCOMPARE(text("txtmuñeca"), QString("0"));
+    QCOMPARE(text("cx"), QString("0"));
+    QCOMPARE(text("cy"), QString("18"));
+    QCOMPARE(text("cz"), QString("12"));
+    QCOMPARE(bar("vsCintura")->barValue(), 0);
+    QCOMPARE(bar("vshombro")->barValue(), 90);
+    QCOMPARE(bar("vscodo")->barValue(), -90);
+    QCOMPARE(bar("vsmuñeca")->barValue(), 0);
+    compareGrados({0, 90, -90, 0});
+
+    // Only "&Procesar" can be used, and it has the focus.
+    for (const char* name : {"cmdHome", "cmdSalir", "cmdPinza", "cmdAbrirSerial", "vsCintura",
+                             "vshombro", "vscodo", "vsmuñeca"}) {
+        QVERIFY2(!control(name)->isEnabled(), name);
+    }
+    QVERIFY(control("cmdIni")->isEnabled());
+    QCOMPARE(screen().focusWidget(), control("cmdIni"));
+
+    // Before the start step "&Salir" is disabled: a click leaves the screen up.
+    click("cmdSalir");
+    QVERIFY(screen().isVisible());
+    QVERIFY(!pantallas_->principal().isVisible());
+
+    // Nothing of what the load step drew shows.
+    const QImage shown = screen().drawingArea().grab().toImage();
+    for (Color c : {kWhite, kGrey, kBlue, kGreen, kRed, kMagenta}) {
+        QCOMPARE(pixelsOf(shown, c), 0);
+    }
+    QVERIFY(log_.empty());  // and showing it drew nothing
+}
+
+void DirectaStepsTest::startDrawsGridAndArmWithGripperOpen() {
+    open();
+    click("cmdIni");
+
+    // View first, then grid and arm on the surface as it is: no clear.
+    QVERIFY(!log_.empty());
+    QCOMPARE(log_.calls().front().kind, Kind::SetView);
+    QCOMPARE(log_.calls().front().a, (ViewPoint{-35, 35}));
+    QCOMPARE(log_.calls().front().b, (ViewPoint{35, -35}));
+    QCOMPARE(log_.count(Kind::Clear), 0);
+    QCOMPARE(log_.count(Kind::SetView), 1);
+
+    Variables model;
+    model.IniciarModelo();
+    model.pinzaAbierta = -1;
+    const Expected e = drawingOf(model, {0, 90, -90, 0});
+    QCOMPARE(log_.from(1), e.ops);
+    compareReadout(e.readout);
+    compareGrados({0, 90, -90, 0});
+
+    // The model is rebuilt with the gripper open.
+    QCOMPARE(variables_->pinzaAbierta, std::int16_t(-1));
+    QCOMPARE(variables_->modeloX, model.modeloX);
+    QCOMPARE(variables_->modeloY, model.modeloY);
+    QCOMPARE(variables_->modeloZ, model.modeloZ);
+    QCOMPARE(control<QPushButton>("cmdPinza")->text(), QString("Cerrar Pinza"));
+
+    for (const char* name :
+         {"cmdHome", "cmdSalir", "cmdPinza", "vsCintura", "vshombro", "vscodo", "vsmuñeca"}) {
+        QVERIFY2(control(name)->isEnabled(), name);
+    }
+    QVERIFY(!control("cmdIni")->isEnabled());
+    QVERIFY(!control("cmdAbrirSerial")->isEnabled());
+
+    // On screen: the white grid and the blue, green, red and magenta parts of the arm.
+    const QImage shown = screen().drawingArea().grab().toImage();
+    for (Color c : {kWhite, kBlue, kGreen, kRed, kMagenta}) {
+        QVERIFY2(pixelsOf(shown, c) > 10, qPrintable(QString::number(c, 16)));
+    }
+    // And nothing else: the same calls on a fresh surface give the same picture, so
+    // nothing the load step drew before the view was set is left on it.
+    QtSurface fresh;
+    fresh.resize(screen().drawingArea().size());
+    log_.replayOn(fresh);
+    QCOMPARE(fresh.grab().toImage().convertToFormat(QImage::Format_RGB32),
+             shown.convertToFormat(QImage::Format_RGB32));
+}
+
+void DirectaStepsTest::jointStepRedrawsAndReadsAllBars_data() {
+    QTest::addColumn<QString>("barName");
+    QTest::addColumn<QString>("boxName");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("value");
+
+    QTest::newRow("waist") << "vsCintura"
+                           << "txtcintura" << 0 << 30;
+    QTest::newRow("shoulder") << "vshombro"
+                              << "txthombro" << 1 << 60;
+    QTest::newRow("elbow") << "vscodo"
+                           << "txtcodo" << 2 << -45;
+    QTest::newRow("wrist") << "vsmuñeca"
+                           << "txtmuñeca" << 3 << 20;
+    QTest::newRow("wrist at its bottom") << "vsmuñeca"
+                                         << "txtmuñeca" << 3 << -35;
+}
+
+void DirectaStepsTest::jointStepRedrawsAndReadsAllBars() {
+    QFETCH(QString, barName);
+    QFETCH(QString, boxName);
+    QFETCH(int, index);
+    QFETCH(int, value);
+
+    start();
+    // Another screen left a different pose in the shared state: the step reads every bar.
+    variables_->grados = {11, 22, 33, 44};
+    float expected[4] = {0, 90, -90, 0};
+    expected[index] = static_cast<float>(value);
+
+    bar(barName.toUtf8().constData())->setBarValue(value);
+    QCOMPARE(text(boxName.toUtf8().constData()), QString::number(value));
+    compareGrados(expected);
+    QCOMPARE(log_.count(Kind::Clear), 1);
+    QCOMPARE(log_.calls().front().kind, Kind::Clear);
+    const Expected e = drawingOf(*variables_, expected);
+    QCOMPARE(log_.afterClear(0), e.ops);
+    compareReadout(e.readout);
+}
+
+void DirectaStepsTest::homeWithAllBarsHomeDrawsOnce() {
+    start();
+    click("cmdHome");
+    QCOMPARE(log_.count(Kind::Clear), 1);
+    QCOMPARE(log_.afterClear(0), drawingOf(*variables_, {0, 90, -90, 0}).ops);
+    QCOMPARE(text("txtcintura"), QString("0"));
+    QCOMPARE(text("txthombro"), QString("90"));
+    QCOMPARE(text("txtcodo"), QString("-90"));
+    QCOMPARE(text("txtmuñeca"), QString("0"));
+    compareGrados({0, 90, -90, 0});
+}
+
+void DirectaStepsTest::homeWithOnlyElbowOffRunsOneJointStep() {
+    start();
+    bar("vscodo")->setBarValue(-60);
+    const Expected off = drawingOf(*variables_, {0, 90, -60, 0});
+    compareReadout(off.readout);
+    log_.forget();
+
+    click("cmdHome");
+    // First the pose grados holds, then the one elbow step back home.
+    QCOMPARE(log_.count(Kind::Clear), 2);
+    QCOMPARE(log_.afterClear(0), off.ops);
+    const Expected home = drawingOf(*variables_, {0, 90, -90, 0});
+    QCOMPARE(log_.afterClear(1), home.ops);
+    compareReadout(home.readout);
+    compareGrados({0, 90, -90, 0});
+    QCOMPARE(text("txtcodo"), QString("-90"));
+}
+
+void DirectaStepsTest::homeDrawsTheSharedPoseFirst() {
+    start();
+    // The inverse screen left this pose behind; the bars still stand at home.
+    variables_->grados = {30, 60, -45, 20};
+    click("cmdHome");
+    const Expected shared = drawingOf(*variables_, {30, 60, -45, 20});
+    QCOMPARE(log_.count(Kind::Clear), 1);  // no bar changes, so no joint step
+    QCOMPARE(log_.afterClear(0), shared.ops);
+    compareReadout(shared.readout);
+    QCOMPARE(text("cx"), QString("11.1"));
+    QCOMPARE(text("cy"), QString("19.2"));
+    QCOMPARE(text("cz"), QString("17.6"));
+    QCOMPARE(text("txthombro"), QString("90"));
+    compareGrados({30, 60, -45, 20});
+}
+
+void DirectaStepsTest::waistTrackStepsFiveArrowsOne_data() {
+    QTest::addColumn<QString>("barName");
+    QTest::addColumn<int>("part");
+    QTest::addColumn<int>("change");
+
+    const int upArrow = QStyle::SC_ScrollBarSubLine;
+    const int downArrow = QStyle::SC_ScrollBarAddLine;
+    const int above = QStyle::SC_ScrollBarSubPage;
+    const int below = QStyle::SC_ScrollBarAddPage;
+    QTest::newRow("waist, upper arrow") << "vsCintura" << upArrow << 1;
+    QTest::newRow("waist, lower arrow") << "vsCintura" << downArrow << -1;
+    QTest::newRow("waist, track above") << "vsCintura" << above << 5;
+    QTest::newRow("waist, track below") << "vsCintura" << below << -5;
+    for (const char* name : {"vshombro", "vscodo", "vsmuñeca"}) {
+        const QByteArray n(name);
+        QTest::newRow(n + ", upper arrow") << QString::fromUtf8(name) << upArrow << 1;
+        QTest::newRow(n + ", lower arrow") << QString::fromUtf8(name) << downArrow << -1;
+        QTest::newRow(n + ", track above") << QString::fromUtf8(name) << above << 1;
+        QTest::newRow(n + ", track below") << QString::fromUtf8(name) << below << -1;
+    }
+}
+
+void DirectaStepsTest::waistTrackStepsFiveArrowsOne() {
+    QFETCH(QString, barName);
+    QFETCH(int, part);
+    QFETCH(int, change);
+
+    start();
+    VerticalBar* b = bar(barName.toUtf8().constData());
+    // Away from both ends, so there is track on both sides of the thumb.
+    b->setBarValue((b->topEnd() + b->bottomEnd()) / 2);
+    const int before = b->barValue();
+    log_.forget();
+    const QRect area = partOf(*b, QStyle::SubControl(part));
+    QVERIFY2(!area.isEmpty(), "nothing to click on");
+    QTest::mouseClick(b, Qt::LeftButton, {}, area.center());
+    QCOMPARE(b->barValue(), before + change);
+    QCOMPARE(log_.count(Kind::Clear), 1);
+}
+
+void DirectaStepsTest::dragRedrawsOnceOnRelease() {
+    start();
+    VerticalBar* b = bar("vshombro");
+    const QPoint grip = partOf(*b, QStyle::SC_ScrollBarSlider).center();
+    QTest::mousePress(b, Qt::LeftButton, {}, grip);
+    for (int dy = 1; dy <= 8; ++dy) {
+        const QPointF at(grip + QPoint(0, -dy));
+        QMouseEvent move(QEvent::MouseMove, at, b->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(b, &move);
+    }
+    QVERIFY(b->sliderPosition() != b->value());
+    QCOMPARE(long(log_.calls().size()), 0);
+    QCOMPARE(text("txthombro"), QString("90"));
+
+    QTest::mouseRelease(b, Qt::LeftButton, {}, grip + QPoint(0, -8));
+    QVERIFY(b->barValue() > 90);
+    QCOMPARE(log_.count(Kind::Clear), 1);
+    QCOMPARE(text("txthombro"), QString::number(b->barValue()));
+    QCOMPARE(variables_->grados[1], float(b->barValue()));
+}
+
+void DirectaStepsTest::gripperTwiceRestoresFingersAndCaption() {
+    start();
+    const Variables open = *variables_;
+    auto* cmdPinza = control<QPushButton>("cmdPinza");
+
+    click("cmdPinza");
+    QCOMPARE(cmdPinza->text(), QString("Abrir Pinza"));
+    QCOMPARE(variables_->pinzaAbierta, std::int16_t(0));
+    QVERIFY(variables_->modeloX != open.modeloX || variables_->modeloY != open.modeloY ||
+            variables_->modeloZ != open.modeloZ);
+    QCOMPARE(log_.count(Kind::Clear), 1);
+    QCOMPARE(log_.afterClear(0), drawingOf(*variables_, {0, 90, -90, 0}).ops);
+
+    click("cmdPinza");
+    QCOMPARE(cmdPinza->text(), QString("Cerrar Pinza"));
+    QCOMPARE(variables_->pinzaAbierta, std::int16_t(-1));
+    QCOMPARE(variables_->modeloX, open.modeloX);
+    QCOMPARE(variables_->modeloY, open.modeloY);
+    QCOMPARE(variables_->modeloZ, open.modeloZ);
+    QCOMPARE(log_.count(Kind::Clear), 2);
+    QCOMPARE(log_.afterClear(1), drawingOf(open, {0, 90, -90, 0}).ops);
+}
+
+void DirectaStepsTest::gripperDrawsThePoseAsItStands() {
+    start();
+    // The inverse screen left a pose in radians and closed the gripper behind our back.
+    variables_->teta0 = degreesToRadians(45);
+    variables_->teta1 = degreesToRadians(45);
+    variables_->teta2 = degreesToRadians(-20);
+    variables_->teta3 = degreesToRadians(-35);
+    variables_->AlternarPinza();  // now closed
+    click("cmdPinza");            // opens it again; the caption follows the flag
+    QCOMPARE(control<QPushButton>("cmdPinza")->text(), QString("Cerrar Pinza"));
+    const Expected e = drawingOf(*variables_, {45, 45, -20, -35});
+    QCOMPARE(log_.afterClear(0), e.ops);
+    QCOMPARE(text("cx"), QString("18"));
+    QCOMPARE(text("cy"), QString("18"));
+    QCOMPARE(text("cz"), QString("11.3"));
+    // The bars were not read.
+    QCOMPARE(bar("vsCintura")->barValue(), 0);
+    QCOMPARE(variables_->grados[0], 0.0f);
+}
+
+void DirectaStepsTest::leaveAndReturnKeepsEverything() {
+    start();
+    bar("vshombro")->setBarValue(100);
+    bar("vsCintura")->setBarValue(-45);
+    click("cmdPinza");
+    const QStringList boxes{"txtcintura", "txthombro", "txtcodo", "txtmuñeca", "cx", "cy", "cz"};
+    QStringList before;
+    for (const QString& name : boxes) {
+        before << text(name.toUtf8().constData());
+    }
+
+    click("cmdSalir");
+    QVERIFY(!screen().isVisible());
+    QVERIFY(pantallas_->principal().isVisible());
+    log_.forget();
+
+    frmDirecta* first = &screen();
+    QTest::mouseClick(pantallas_->principal().findChild<QPushButton*>("cmdDirecta"),
+                      Qt::LeftButton);
+    QCOMPARE(&screen(), first);
+    QVERIFY(screen().isVisible());
+    QVERIFY(!pantallas_->principal().isVisible());
+    QVERIFY(log_.empty());  // showing again draws nothing
+
+    // The load step did not run again: the bars are where they were left.
+    QCOMPARE(bar("vshombro")->barValue(), 100);
+    QCOMPARE(bar("vsCintura")->barValue(), -45);
+    QStringList after;
+    for (const QString& name : boxes) {
+        after << text(name.toUtf8().constData());
+    }
+    QCOMPARE(after, before);
+    QCOMPARE(control<QPushButton>("cmdPinza")->text(), QString("Abrir Pinza"));
+    QVERIFY(!control("cmdIni")->isEnabled());
+    for (const char* name : {"cmdHome", "cmdSalir", "cmdPinza", "vsCintura", "vsmuñeca"}) {
+        QVERIFY2(control(name)->isEnabled(), name);
+    }
+}
+
+void DirectaStepsTest::closeBoxGoesBackToMenu() {
+    start();
+    bar("vscodo")->setBarValue(-50);
+    QVERIFY(!screen().close());  // refused: the screen is kept
+    QVERIFY(!screen().isVisible());
+    QVERIFY(pantallas_->principal().isVisible());
+    QVERIFY(pantallas_->hasDirecta());
+    QCOMPARE(bar("vscodo")->barValue(), -50);
+    QCOMPARE(text("txtcodo"), QString("-50"));
+}
+
+QTEST_MAIN(DirectaStepsTest)
+#include "DirectaStepsTest.moc"

@@ -1,0 +1,219 @@
+// The program's screens as a whole: the menu at start, one screen visible at a time,
+// one instance of each screen kept with its state, the close boxes, and "&Salir"
+// ending the program from inside the running event loop.
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QtTest>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+#include "Pantallas.h"
+#include "Variables.h"
+#include "VerticalBar.h"
+#include "frmCreditos.h"
+#include "frmDirecta.h"
+#include "frmInversa.h"
+#include "frmPrincipal.h"
+
+using namespace cinematica;
+
+namespace {
+
+// Writes down the hide and show events of the windows it watches, in order.
+class ShowHideLog : public QObject {
+  public:
+    QStringList events;
+    void watch(QWidget& w) { w.installEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide || event->type() == QEvent::Show) {
+            events << QString("%1 %2").arg(event->type() == QEvent::Hide ? "hide" : "show",
+                                           watched->objectName());
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+class NavigationTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Variables> variables_;
+    std::unique_ptr<Pantallas> pantallas_;
+
+    frmPrincipal& menu() { return pantallas_->principal(); }
+    void clickMenu(const char* name) {
+        QTest::mouseClick(menu().findChild<QPushButton*>(name), Qt::LeftButton);
+    }
+    QList<QWidget*> visibleScreens() {
+        QList<QWidget*> shown;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->isVisible() && !w->inherits("QTipLabel")) {
+                shown << w;
+            }
+        }
+        return shown;
+    }
+    // Runs the event loop with `action` queued in it; returns the loop's exit code, or
+    // -1 when the loop was still running after two seconds.
+    int runLoopWith(std::function<void()> action) {
+        QTimer::singleShot(0, std::move(action));
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+        guard.start(2000);
+        return QCoreApplication::exec();
+    }
+
+  private slots:
+    void init() {
+        variables_ = std::make_unique<Variables>();
+        pantallas_ = std::make_unique<Pantallas>(*variables_);
+        menu().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&menu()));
+    }
+    void cleanup() {
+        pantallas_.reset();
+        variables_.reset();
+    }
+
+    void startShowsOnlyTheMenuCentredWithFocusOnCreditos();
+    void eachScreenGoesAndComesBack_data();
+    void eachScreenGoesAndComesBack();
+    void creditsTwiceIsTheSameScreen();
+    void currentScreenIsHiddenBeforeTheNextIsShown();
+    void closeBoxesOfOtherScreensGoBackToMenu_data();
+    void closeBoxesOfOtherScreensGoBackToMenu();
+    void salirEndsTheProgram();
+    void menuCloseBoxEndsTheProgram();
+};
+
+void NavigationTest::startShowsOnlyTheMenuCentredWithFocusOnCreditos() {
+    QCOMPARE(visibleScreens(), QList<QWidget*>{&menu()});
+    QVERIFY(!pantallas_->hasCreditos());
+    QVERIFY(!pantallas_->hasDirecta());
+    QVERIFY(!pantallas_->hasInversa());
+    const QPoint centre = menu().screen()->availableGeometry().center();
+    const QPoint at = menu().frameGeometry().center();
+    QVERIFY2((at - centre).manhattanLength() <= 1,
+             qPrintable(QString("menu centred at %1,%2, screen centre %3,%4")
+                            .arg(at.x())
+                            .arg(at.y())
+                            .arg(centre.x())
+                            .arg(centre.y())));
+    QCOMPARE(menu().focusWidget(), menu().findChild<QWidget*>("cmdCred"));
+    QVERIFY(menu().isActiveWindow());
+    QCOMPARE(QApplication::focusWidget(), menu().findChild<QWidget*>("cmdCred"));
+}
+
+void NavigationTest::eachScreenGoesAndComesBack_data() {
+    QTest::addColumn<QString>("menuButton");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<bool>("startFirst");  // the forward screen's way back needs a start
+    QTest::addColumn<QString>("backButton");
+
+    QTest::newRow("credits") << "cmdCred"
+                             << "frmCreditos" << false << "cmdSalir";
+    QTest::newRow("forward") << "cmdDirecta"
+                             << "frmDirecta" << true << "cmdSalir";
+}
+
+void NavigationTest::eachScreenGoesAndComesBack() {
+    QFETCH(QString, menuButton);
+    QFETCH(QString, screen);
+    QFETCH(bool, startFirst);
+    QFETCH(QString, backButton);
+
+    clickMenu(menuButton.toUtf8().constData());
+    QList<QWidget*> shown = visibleScreens();
+    QCOMPARE(shown.size(), 1);
+    QWidget* target = shown.front();
+    QCOMPARE(target->objectName(), screen);
+    QVERIFY(!menu().isVisible());
+
+    if (startFirst) {
+        QTest::mouseClick(target->findChild<QPushButton*>("cmdIni"), Qt::LeftButton);
+    }
+    QTest::mouseClick(target->findChild<QPushButton*>(backButton), Qt::LeftButton);
+    QCOMPARE(visibleScreens(), QList<QWidget*>{&menu()});
+    QVERIFY(!target->isVisible());
+}
+
+void NavigationTest::creditsTwiceIsTheSameScreen() {
+    clickMenu("cmdCred");
+    frmCreditos* first = &pantallas_->creditos();
+    QVERIFY(first->isVisible());
+    QTest::mouseClick(first->findChild<QPushButton*>("cmdSalir"), Qt::LeftButton);
+    QVERIFY(!first->isVisible());
+    QVERIFY(menu().isVisible());
+    clickMenu("cmdCred");
+    QCOMPARE(&pantallas_->creditos(), first);
+    QVERIFY(first->isVisible());
+    const QWidgetList all = QApplication::topLevelWidgets();
+    QCOMPARE(std::count_if(all.begin(), all.end(),
+                           [](QWidget* w) { return w->inherits("cinematica::frmCreditos"); }),
+             1);
+}
+
+void NavigationTest::currentScreenIsHiddenBeforeTheNextIsShown() {
+    ShowHideLog log;
+    log.watch(menu());
+    log.watch(pantallas_->creditos());  // created here, before it is first shown
+    clickMenu("cmdCred");
+    QTest::mouseClick(pantallas_->creditos().findChild<QPushButton*>("cmdSalir"), Qt::LeftButton);
+    QCOMPARE(log.events, (QStringList{"hide frmPrincipal", "show frmCreditos", "hide frmCreditos",
+                                      "show frmPrincipal"}));
+}
+
+void NavigationTest::closeBoxesOfOtherScreensGoBackToMenu_data() {
+    QTest::addColumn<QString>("menuButton");
+    QTest::newRow("credits") << "cmdCred";
+    QTest::newRow("forward, not started") << "cmdDirecta";
+    QTest::newRow("inverse") << "cmdInversa";
+}
+
+void NavigationTest::closeBoxesOfOtherScreensGoBackToMenu() {
+    QFETCH(QString, menuButton);
+    clickMenu(menuButton.toUtf8().constData());
+    QWidget* target = visibleScreens().front();
+    QVERIFY(target != &menu());
+    QVERIFY(!target->close());
+    QCOMPARE(visibleScreens(), QList<QWidget*>{&menu()});
+    // Opened again, it is the same window.
+    clickMenu(menuButton.toUtf8().constData());
+    QCOMPARE(visibleScreens(), QList<QWidget*>{target});
+}
+
+void NavigationTest::salirEndsTheProgram() {
+    // With the forward screen started, posed and hidden, "&Salir" ends at once.
+    clickMenu("cmdDirecta");
+    frmDirecta& d = pantallas_->directa();
+    QTest::mouseClick(d.findChild<QPushButton*>("cmdIni"), Qt::LeftButton);
+    d.findChild<VerticalBar*>("vshombro")->setBarValue(110);
+    QTest::mouseClick(d.findChild<QPushButton*>("cmdSalir"), Qt::LeftButton);
+    QVERIFY(menu().isVisible());
+
+    bool ranAfter = false;
+    QObject context;  // drops the queued call below with this test
+    const int code = runLoopWith([&] {
+        QTest::mouseClick(menu().findChild<QPushButton*>("cmdSalir"), Qt::LeftButton);
+        QTimer::singleShot(0, &context, [&] { ranAfter = true; });
+    });
+    QCOMPARE(code, 0);
+    QVERIFY(!ranAfter);  // nothing more was handled after the click
+}
+
+void NavigationTest::menuCloseBoxEndsTheProgram() {
+    const int code = runLoopWith([&] { menu().close(); });
+    QCOMPARE(code, 0);
+    QVERIFY(!menu().isVisible());
+}
+
+QTEST_MAIN(NavigationTest)
+#include "NavigationTest.moc"
