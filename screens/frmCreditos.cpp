@@ -45,6 +45,8 @@ frmCreditos::frmCreditos(Pantallas& pantallas)
     cmdSalir->setFont(arialBold(8.25));
     QPalette buttonPalette = cmdSalir->palette();
     buttonPalette.setColor(QPalette::Button, colorFromBgr(kNavyBlue));
+    // Black caption text is barely legible on navy; white reads like the labels.
+    buttonPalette.setColor(QPalette::ButtonText, colorFromBgr(0xFFFFFF));
     cmdSalir->setPalette(buttonPalette);
     cmdSalir->setAutoFillBackground(true);
     cmdSalir->setFocus();

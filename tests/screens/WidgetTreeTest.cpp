@@ -335,6 +335,8 @@ void WidgetTreeTest::creditsColours() {
     }
     auto* button = c.findChild<QPushButton*>("cmdSalir");
     QCOMPARE(button->palette().color(QPalette::Button), QColor(0x00, 0x00, 0x80));
+    // Its caption must stay legible on navy.
+    QCOMPARE(button->palette().color(QPalette::ButtonText), QColor(Qt::white));
 
     // What the screen shows: dark blue around the labels, navy on the button.
     c.show();

@@ -1,0 +1,259 @@
+#include <cmath>
+#include <limits>
+
+#include <QLocale>
+#include <QTest>
+
+#include "AngleConversion.h"
+#include "InversaRig.h"
+
+using namespace cinematica;
+using namespace cinematica::test;
+
+// Free text in the inverse screen's boxes. A step that reads a box holding no number in
+// the user's number format changes nothing: no search, no drawing, no verdict, no pose,
+// no gripper toggle; only the moved bar's own box takes the bar's value.
+class FrmInversaInputTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void cleanup() { QLocale::setDefault(QLocale::system()); }
+
+    void typedText_data();
+    void typedText();
+    void everyTargetBoxIsRead_data();
+    void everyTargetBoxIsRead();
+    void everyJointBoxIsValidatedBeforeTheGripperToggles_data();
+    void everyJointBoxIsValidatedBeforeTheGripperToggles();
+};
+
+namespace {
+
+constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+
+// Everything a step could change, taken before and after it.
+struct Snapshot {
+    QString verdict;
+    QColor verdictColor;
+    QStringList joints;
+    QStringList targets;
+    QString pinzaCaption;
+    std::int16_t pinza;
+    std::array<float, 4> grados;
+    std::array<float, 4> teta;
+    PointArray modeloX;
+    qsizetype drawn;
+
+    explicit Snapshot(InversaRig& rig)
+        : verdict(rig.verdict()->text()),
+          verdictColor(rig.verdictColor()),
+          joints(rig.jointTexts()),
+          targets(rig.targetTexts()),
+          pinzaCaption(rig.button("cmdPinza")->text()),
+          pinza(rig.variables.pinzaAbierta),
+          grados(rig.variables.grados),
+          teta{rig.variables.teta0, rig.variables.teta1, rig.variables.teta2, rig.variables.teta3},
+          modeloX(rig.variables.modeloX),
+          drawn(rig.surface.size()) {}
+};
+
+void compareUnchanged(const Snapshot& before, const Snapshot& after) {
+    QCOMPARE(after.verdict, before.verdict);
+    QCOMPARE(after.verdictColor, before.verdictColor);
+    QCOMPARE(after.joints, before.joints);
+    QCOMPARE(after.pinzaCaption, before.pinzaCaption);
+    QCOMPARE(after.pinza, before.pinza);
+    QCOMPARE(after.grados, before.grados);
+    QCOMPARE(after.teta, before.teta);
+    QCOMPARE(after.modeloX, before.modeloX);
+    QCOMPARE(after.drawn, before.drawn);
+}
+
+QLocale localeNamed(const QString& name) {
+    return name == "es" ? QLocale(QLocale::Spanish, QLocale::Spain)
+                        : QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
+}  // namespace
+
+void FrmInversaInputTest::typedText_data() {
+    // What the text means in a target box (read as a float), for the gripper step and for
+    // the Home step (joint boxes read as doubles, degrees to float radians, and for Home
+    // back to float degrees); kNone: not a number for that step.
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("target");
+    QTest::addColumn<double>("gripper");
+    QTest::addColumn<double>("home");
+
+    for (const QString loc : {"es", "en"}) {
+        const bool comma = loc == "es";
+        const QString dec = comma ? "," : ".";
+        const QString other = comma ? "." : ",";
+        auto row = [&](const QString& tag, const QString& text, double target, double gripper,
+                       double home) {
+            QTest::newRow(qPrintable(loc + ": " + tag)) << loc << text << target << gripper << home;
+        };
+        row("whole", "5", 5, 5, 5);
+        row("negative", "-3", -3, -3, -3);
+        row("plus sign", "+2", 2, 2, 2);
+        row("spaces around", "  5 ", 5, 5, 5);
+        row("own decimal separator", "5" + dec + "5", 5.5, 5.5, 5.5);
+        row("exponent", "12" + dec + "5e-1", 1.25, 1.25, 1.25);
+        row("other decimal separator", "5" + other + "5", kNone, kNone, kNone);
+        row("two separators", "1" + dec + "2" + dec + "3", kNone, kNone, kNone);
+        row("empty", "", kNone, kNone, kNone);
+        row("blank", "   ", kNone, kNone, kNone);
+        row("letters", "abc", kNone, kNone, kNone);
+        row("number and letters", "5x", kNone, kNone, kNone);
+        row("space inside", "1 2", kNone, kNone, kNone);
+        row("nan", "nan", kNone, kNone, kNone);
+        row("inf", "inf", kNone, kNone, kNone);
+        row("minus inf", "-inf", kNone, kNone, kNone);
+        row("large but finite", "1e30", 1e30, 1e30, 1e30);
+        // Beyond the float range as a coordinate, yet its radians fit a float; Home keeps
+        // degrees in a float too.
+        row("beyond float", "1e39", kNone, 1e39, kNone);
+        row("radians beyond float", "1e41", kNone, kNone, kNone);
+        row("beyond double", "1e400", kNone, kNone, kNone);
+    }
+}
+
+void FrmInversaInputTest::typedText() {
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    QFETCH(double, target);
+    QFETCH(double, gripper);
+    QFETCH(double, home);
+    QLocale::setDefault(localeNamed(locale));
+
+    // Target box: typed into txtY, read by the next move of vsZ.
+    {
+        InversaRig rig;
+        rig.start();
+        rig.box("txtY")->setText(text);
+        const Snapshot before(rig);
+        rig.arrowUp("vsZ");
+        QCOMPARE(rig.box("txtZ")->text(), QStringLiteral("13"));
+        QCOMPARE(rig.box("txtY")->text(), text);
+        if (std::isnan(target)) {
+            compareUnchanged(before, Snapshot(rig));
+        } else {
+            const float y = float(target);
+            const Solution s = BuscarSolucion(18, y, 13);
+            QCOMPARE(rig.verdict()->text(), QString::fromUtf8(s.veredicto()));
+            QCOMPARE(rig.verdictColor(), s.found ? QColor(0, 255, 0) : QColor(255, 0, 0));
+            QCOMPARE(rig.surface.since(before.drawn), searchDrawing(rig.variables, 18, y, 13));
+            if (!s.found) {
+                QCOMPARE(rig.jointTexts(), before.joints);
+            }
+        }
+    }
+
+    // Joint box: typed into txthombro, read by the gripper button.
+    {
+        InversaRig rig;
+        rig.start();
+        rig.box("txthombro")->setText(text);
+        const Snapshot before(rig);
+        rig.pinza();
+        if (std::isnan(gripper)) {
+            compareUnchanged(before, Snapshot(rig));
+            QCOMPARE(rig.box("txthombro")->text(), text);
+        } else {
+            QCOMPARE(rig.button("cmdPinza")->text(), QStringLiteral("Abrir Pinza"));
+            QCOMPARE(rig.variables.pinzaAbierta, std::int16_t{0});
+            QCOMPARE(rig.surface.since(before.drawn),
+                     poseDrawing(rig.variables, degreesToRadians(0), degreesToRadians(gripper),
+                                 degreesToRadians(-88), degreesToRadians(-5)));
+            QCOMPARE(rig.variables.grados, before.grados);
+        }
+    }
+
+    // Joint box: typed into txthombro, read by Home.
+    {
+        InversaRig rig;
+        rig.start();
+        rig.bar("vsY")->setBarValue(2);
+        rig.box("txthombro")->setText(text);
+        const Snapshot before(rig);
+        rig.home();
+        if (std::isnan(home)) {
+            compareUnchanged(before, Snapshot(rig));
+            QCOMPARE(rig.targetTexts(), before.targets);
+            QCOMPARE(rig.bar("vsY")->barValue(), 2);
+        } else {
+            QCOMPARE(rig.variables.grados[1], radiansToDegrees(degreesToRadians(home)));
+            const double codo = before.joints[2].toDouble();
+            QCOMPARE(rig.variables.grados[2], radiansToDegrees(degreesToRadians(codo)));
+            QCOMPARE(rig.variables.teta1, degreesToRadians(90));
+            QCOMPARE(rig.bar("vsY")->barValue(), 0);
+            QCOMPARE(rig.jointTexts(), QStringList({"0", "90", "-90", "0"}));
+        }
+    }
+}
+
+void FrmInversaInputTest::everyTargetBoxIsRead_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("bar");
+    QTest::addColumn<bool>("searches");  // the bar's own box is written over first
+    QTest::newRow("txtX, vsY") << "txtX"
+                               << "vsY" << false;
+    QTest::newRow("txtX, vsZ") << "txtX"
+                               << "vsZ" << false;
+    QTest::newRow("txtY, vsX") << "txtY"
+                               << "vsX" << false;
+    QTest::newRow("txtZ, vsX") << "txtZ"
+                               << "vsX" << false;
+    QTest::newRow("txtZ, vsY") << "txtZ"
+                               << "vsY" << false;
+    QTest::newRow("txtX, vsX") << "txtX"
+                               << "vsX" << true;
+    QTest::newRow("txtZ, vsZ") << "txtZ"
+                               << "vsZ" << true;
+}
+
+void FrmInversaInputTest::everyTargetBoxIsRead() {
+    QFETCH(QString, box);
+    QFETCH(QString, bar);
+    QFETCH(bool, searches);
+    QLocale::setDefault(localeNamed("en"));
+    InversaRig rig;
+    rig.start();
+    rig.box(box)->setText(QStringLiteral("x"));
+    const Snapshot before(rig);
+    rig.arrowUp(bar);
+    if (searches) {
+        QVERIFY(rig.surface.size() > before.drawn);
+    } else {
+        compareUnchanged(before, Snapshot(rig));
+        QCOMPARE(rig.box(box)->text(), QStringLiteral("x"));
+    }
+}
+
+void FrmInversaInputTest::everyJointBoxIsValidatedBeforeTheGripperToggles_data() {
+    QTest::addColumn<QString>("box");
+    for (const char* name : {"txtcintura", "txthombro", "txtcodo", "txtmuñeca"}) {
+        QTest::newRow(name) << QString::fromUtf8(name);
+    }
+}
+
+void FrmInversaInputTest::everyJointBoxIsValidatedBeforeTheGripperToggles() {
+    QFETCH(QString, box);
+    QLocale::setDefault(localeNamed("en"));
+    for (const bool viaHome : {false, true}) {
+        InversaRig rig;
+        rig.start();
+        rig.pinza();  // closed: the caption now reads "Abrir Pinza"
+        rig.box(box)->setText(QStringLiteral("?"));
+        const Snapshot before(rig);
+        if (viaHome) {
+            rig.home();
+        } else {
+            rig.pinza();
+        }
+        compareUnchanged(before, Snapshot(rig));
+    }
+}
+
+QTEST_MAIN(FrmInversaInputTest)
+#include "test_frm_inversa_input.moc"
