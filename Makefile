@@ -2,7 +2,7 @@
 # packages are missing (apt-get, as root or through sudo), then configures and builds.
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build test check-sanitized fuzz fuzz-ci run bench clean
+.PHONY: all deps build test check-sanitized fuzz fuzz-ci run bench package clean
 
 all: build
 
@@ -48,6 +48,14 @@ bench:
 	cmake --preset bench
 	cmake --build --preset bench -j $(JOBS) --target cinematica_bench
 	@scripts/run-bench.sh build/bench
+
+# The Debian package, built from the default build into build/package/.
+# Install it with: sudo apt install ./build/package/cinematica_*.deb
+package:
+	@scripts/install-deps.sh package
+	cmake --preset default
+	cmake --build --preset default -j $(JOBS)
+	cpack --preset default
 
 clean:
 	rm -rf build

@@ -46,6 +46,7 @@ frmDirecta::frmDirecta(Pantallas& pantallas)
 
     // The surface is created first, so every control lies on top of it.
     surface_->setObjectName(QStringLiteral("superficie"));
+    surface_->setAccessibleName(QStringLiteral("dibujo del brazo"));
     surface_->setGeometry(rect());
     buildControls();
     loadStep();
