@@ -1,5 +1,6 @@
-// Fuzzes the model and the arm scene: the inverse search, both precisions of the forward
-// kinematics, and the scene drawn into a recording surface with both readouts.
+// Fuzzes the model and the arm scene: the inverse search (against its plain step-by-step
+// copy too), both precisions of the forward kinematics, and the scene drawn into a
+// recording surface with both readouts.
 //
 // Input layout: one mode byte, then the values. Bit 1 of the mode closes the gripper,
 // bits 2 and 3 pick the number format of the readouts. With the low bit of the mode set the
@@ -9,6 +10,7 @@
 // coordinates in thousandths, angles in hundredths of a degree), which keeps most inputs
 // near the arm's reach where the search's branches are decided.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
@@ -23,6 +25,7 @@
 #include "InverseSearch.h"
 #include "ModelChecks.h"
 #include "RecordingSurface.h"
+#include "ReferenceSearch.h"
 #include "SceneChecks.h"
 #include "Variables.h"
 
@@ -126,6 +129,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const Solution s = BuscarSolucion(v.x, v.y, v.z);
     checkSolution(v.x, v.y, v.z, s);
+    // The search skips work it can prove useless; its answer must still be, bit for bit,
+    // that of the search written out step by step.
+    const Solution plain = reference::literalSearch(v.x, v.y, v.z);
+    if (plain.found != s.found || plain.candidate != s.candidate ||
+        std::bit_cast<std::uint64_t>(plain.teta0) != std::bit_cast<std::uint64_t>(s.teta0) ||
+        std::bit_cast<std::uint64_t>(plain.teta1) != std::bit_cast<std::uint64_t>(s.teta1) ||
+        std::bit_cast<std::uint64_t>(plain.teta2) != std::bit_cast<std::uint64_t>(s.teta2) ||
+        std::bit_cast<std::uint64_t>(plain.teta3) != std::bit_cast<std::uint64_t>(s.teta3)) {
+        fail("(%a, %a, %a): candidate %d, the plain search's %d", v.x, v.y, v.z, s.candidate,
+             plain.candidate);
+    }
     // The answer depends on the target alone, and a target with non-zero x is answered
     // as its mirror image through the vertical axis.
     const Solution again = BuscarSolucion(v.x, v.y, v.z);
