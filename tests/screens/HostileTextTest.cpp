@@ -222,6 +222,8 @@ class HostileTextTest : public QObject {
     void screensOwnTextsReadBack();
     void everyBoxAndStep_data();
     void everyBoxAndStep();
+    void largestAnglesDrawFinitely_data();
+    void largestAnglesDrawFinitely();
 };
 
 void HostileTextTest::reading_data() {
@@ -366,6 +368,39 @@ void HostileTextTest::everyBoxAndStep() {
     if (expected.boxes[box] != plainBefore || after.boxes[box] != held) {
         QCOMPARE(after.boxes[box], expected.boxes[box]);
     }
+}
+
+// Huge angles in all four joint boxes at once: the scene sums three of them as floats,
+// and whatever it hands to the surface must stay finite. The largest angle a box takes
+// draws; 1.9e40 degrees, whose radians alone would fit a float but whose sum would not,
+// is refused.
+void HostileTextTest::largestAnglesDrawFinitely_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<bool>("draws");
+    for (const QString& step : {QStringLiteral("cmdPinza"), QStringLiteral("cmdHome")}) {
+        QTest::addRow("largest float, %s", qPrintable(step))
+            << QStringLiteral("3.4028234e38") << step << true;
+        QTest::addRow("1.9e40, %s", qPrintable(step)) << QStringLiteral("1.9e40") << step << false;
+    }
+}
+
+void HostileTextTest::largestAnglesDrawFinitely() {
+    QFETCH(QString, text);
+    QFETCH(QString, step);
+    QFETCH(bool, draws);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    Screen screen;
+    for (int box = 3; box < static_cast<int>(kBoxes.size()); ++box) {
+        // The shoulder the other way, so that the sums grow both ways.
+        screen.box(kBoxes[box])->setText(box == 4 ? QLatin1Char('-') + text : text);
+    }
+    screen.run(step);
+    for (const SurfaceCall& call : screen.drawn.calls()) {
+        QVERIFY(std::isfinite(call.a.x) && std::isfinite(call.a.y));
+        QVERIFY(std::isfinite(call.b.x) && std::isfinite(call.b.y));
+    }
+    QCOMPARE(!screen.drawn.calls().empty(), draws);
 }
 
 QTEST_MAIN(HostileTextTest)
