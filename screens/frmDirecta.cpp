@@ -7,6 +7,7 @@
 
 #include "AngleConversion.h"
 #include "Controls.h"
+#include "NumberReading.h"
 #include "Pantallas.h"
 #include "QtSurface.h"
 #include "Twips.h"
@@ -22,8 +23,11 @@ QString wholeNumberText(int value) {
     return QLocale().toString(value);
 }
 
+// The boxes hold only the screen's own whole numbers. The shared number reading also
+// takes the direction mark that Qt writes into the minus sign of right-to-left formats
+// (Hebrew, Arabic, Persian...) but will not read back itself.
 float numberOfText(const QString& text) {
-    return QLocale().toFloat(text);
+    return static_cast<float>(readNumber(text).value_or(0.0));
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "RecordingSurface.h"
 #include "Variables.h"
 #include "VerticalBar.h"
+#include "frmDirecta.h"
 #include "frmInversa.h"
 
 using namespace cinematica;
@@ -222,6 +223,8 @@ class HostileTextTest : public QObject {
     void screensOwnTextsReadBack();
     void everyBoxAndStep_data();
     void everyBoxAndStep();
+    void forwardStartReadsItsOwnTexts_data();
+    void forwardStartReadsItsOwnTexts();
     void largestAnglesDrawFinitely_data();
     void largestAnglesDrawFinitely();
 };
@@ -292,6 +295,25 @@ void HostileTextTest::screensOwnTextsReadBack() {
         QVERIFY2(read.has_value(), qPrintable(shown));
         QCOMPARE(*read, *readNumber(wholeDegreesText(radians, QLocale::c())));
     }
+}
+
+void HostileTextTest::forwardStartReadsItsOwnTexts_data() {
+    screensOwnTextsReadBack_data();
+}
+
+// The forward screen's load step writes the home pose into its joint boxes in the user's
+// number format, and "&Procesar" reads it back from there: in every format the arm must
+// start at 0, 90, -90, 0 (in right-to-left formats the minus sign carries a direction
+// mark).
+void HostileTextTest::forwardStartReadsItsOwnTexts() {
+    QFETCH(QLocale, locale);
+    QLocale::setDefault(locale);
+    Variables variables;
+    Pantallas pantallas(variables);
+    frmDirecta& screen = pantallas.directa();
+    screen.findChild<QPushButton*>(QStringLiteral("cmdIni"))->click();
+    QCOMPARE(variables.grados, (std::array<float, 4>{0, 90, -90, 0}));
+    QCOMPARE(variables.teta2, degreesToRadians(-90));
 }
 
 void HostileTextTest::everyBoxAndStep_data() {
