@@ -2,7 +2,7 @@
 # packages are missing (apt-get, as root or through sudo), then configures and builds.
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build test check-sanitized run bench clean
+.PHONY: all deps build test check-sanitized fuzz fuzz-ci run bench package clean
 
 all: build
 
@@ -27,6 +27,19 @@ check-sanitized:
 	cmake --build --preset sanitized -j $(JOBS)
 	ctest --preset sanitized -j $(JOBS)
 
+# The fuzz targets (clang, libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer), each
+# run from its seed corpus in fuzz/corpus/: a minute each here, ten seconds each in CI.
+FUZZ_SECONDS ?= 60
+
+fuzz:
+	@scripts/install-deps.sh fuzz
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	scripts/run-fuzz.sh build/fuzz $(FUZZ_SECONDS)
+
+fuzz-ci:
+	$(MAKE) fuzz FUZZ_SECONDS=10
+
 run: build
 	@scripts/run-program.sh build/default
 
@@ -35,6 +48,14 @@ bench:
 	cmake --preset bench
 	cmake --build --preset bench -j $(JOBS) --target cinematica_bench cinematica_session cinematica
 	@scripts/run-bench.sh build/bench
+
+# The Debian package, built from the default build into build/package/.
+# Install it with: sudo apt install ./build/package/cinematica_*.deb
+package:
+	@scripts/install-deps.sh package
+	cmake --preset default
+	cmake --build --preset default -j $(JOBS)
+	cpack --preset default
 
 clean:
 	rm -rf build

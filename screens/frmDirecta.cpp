@@ -9,6 +9,7 @@
 
 #include "AngleConversion.h"
 #include "Controls.h"
+#include "NumberReading.h"
 #include "Pantallas.h"
 #include "QtSurface.h"
 #include "Twips.h"
@@ -24,8 +25,11 @@ QString wholeNumberText(int value) {
     return QLocale().toString(value);
 }
 
+// The boxes hold only the screen's own whole numbers. The shared number reading also
+// takes the direction mark that Qt writes into the minus sign of right-to-left formats
+// (Hebrew, Arabic, Persian...) but will not read back itself.
 float numberOfText(const QString& text) {
-    return QLocale().toFloat(text);
+    return static_cast<float>(readNumber(text).value_or(0.0));
 }
 
 }  // namespace
@@ -48,6 +52,7 @@ frmDirecta::frmDirecta(Pantallas& pantallas)
 
     // The surface is created first, so every control lies on top of it.
     surface_->setObjectName(QStringLiteral("superficie"));
+    surface_->setAccessibleName(QStringLiteral("dibujo del brazo"));
     surface_->setGeometry(rect());
     buildControls();
     loadStep();

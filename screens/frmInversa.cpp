@@ -148,7 +148,7 @@ void frmInversa::buildControls() {
     MSComm1_->setGeometry(twipsRect(6240, 7050, 1080, 480));
     MSComm1_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     MSComm1_->setFocusPolicy(Qt::StrongFocus);
-    MSComm1_->setAccessibleName(QStringLiteral("MSComm1"));
+    MSComm1_->setAccessibleName(QStringLiteral("puerto serie (sin uso)"));
 
     QWidget* const focusOrder[] = {
         cmdIni_, txtmuneca_, txtcodo_,        txthombro_, txtcintura_, cmdSalir_, txtY_, txtZ_,
@@ -222,6 +222,8 @@ void frmInversa::calculo() {
     }
     const Solution solution = BuscarSolucion(*x, *y, *z);
     lblSol_->setText(QString::fromUtf8(solution.veredicto()));
+    // Screen readers announce the verdict, not the label's first caption.
+    lblSol_->setAccessibleName(lblSol_->text());
     if (solution.found) {
         setTextColor(*lblSol_, kGreen);
         tee_.clear();

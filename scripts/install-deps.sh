@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests or the program need, and only
 # those that are missing. Runs apt-get as root, or through sudo otherwise.
-# Usage: scripts/install-deps.sh [build|test|bench|fuzz] ...
+# Usage: scripts/install-deps.sh [build|test|bench|fuzz|package|docs] ...
 set -euo pipefail
 
 build_pkgs=(cmake g++ make qt6-base-dev libgl-dev fonts-liberation)
-test_pkgs=(xvfb xauth xdotool x11-utils imagemagick)
+test_pkgs=(xvfb xauth xdotool x11-utils imagemagick dpkg-dev desktop-file-utils)
+# dpkg-dev brings dpkg-shlibdeps, which works out the package's library dependencies.
+package_pkgs=(dpkg-dev desktop-file-utils)
+# Screenshots for the README and the icon's PNG sizes.
+docs_pkgs=(xvfb xauth xdotool x11-utils imagemagick librsvg2-bin openbox)
 bench_pkgs=(libbenchmark-dev liborocos-kdl-dev hyperfine time)
-fuzz_pkgs=(clang libclang-rt-14-dev)
+# The fuzz preset names clang++-14; libFuzzer and the sanitizer runtimes come with
+# libclang-rt-14-dev.
+fuzz_pkgs=(clang-14 libclang-rt-14-dev)
 
 wanted=()
 for group in "${@:-build}"; do
@@ -16,6 +22,8 @@ for group in "${@:-build}"; do
         test) wanted+=("${build_pkgs[@]}" "${test_pkgs[@]}") ;;
         bench) wanted+=("${build_pkgs[@]}" "${bench_pkgs[@]}") ;;
         fuzz) wanted+=("${build_pkgs[@]}" "${fuzz_pkgs[@]}") ;;
+        package) wanted+=("${build_pkgs[@]}" "${package_pkgs[@]}") ;;
+        docs) wanted+=("${build_pkgs[@]}" "${docs_pkgs[@]}") ;;
         *) echo "install-deps: unknown group '$group'" >&2; exit 2 ;;
     esac
 done

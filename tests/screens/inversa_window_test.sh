@@ -10,27 +10,8 @@ set -euo pipefail
 program=${1:?program to run}
 shots=${2:?folder for the screenshots}
 
-for tool in Xvfb xdotool import convert; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "inversa_window_test: $tool is missing; install it with scripts/install-deps.sh test" >&2
-        exit 1
-    fi
-done
-mkdir -p "$shots"
-
-# A virtual display of its own: Xvfb picks a free display number and writes it to the
-# given descriptor, so window tests running side by side never share a display.
-exec {display_fd}<> <(:)
-Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp >"$shots/xvfb.log" 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true' EXIT
-read -r -t 10 -u "$display_fd" number || {
-    echo "inversa_window_test: Xvfb did not start:" >&2
-    cat "$shots/xvfb.log" >&2
-    exit 1
-}
-export DISPLAY=":$number"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+source "$(dirname "$0")/virtual_display.sh"
+start_virtual_display inversa_window_test "$shots" xdotool import convert
 
 # Places in the windows' client areas, in pixels (15 twips each).
 menu_cmdInversa=(160 128)   # centre of "Cinematica Inversa" on the menu

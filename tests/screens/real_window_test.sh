@@ -10,27 +10,8 @@ set -euo pipefail
 program=${1:?program to run}
 out=${2:?folder for the screenshots}
 
-for tool in Xvfb xdotool import convert compare; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "real_window_test: $tool is missing; install it with scripts/install-deps.sh test" >&2
-        exit 1
-    fi
-done
-mkdir -p "$out"
-
-# A virtual display of its own: Xvfb picks a free display number and writes it to the
-# given descriptor, so tests running side by side never race for the same display.
-exec {display_fd}<> <(:)
-Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true' EXIT
-read -r -t 10 -u "$display_fd" number || {
-    echo "real_window_test: Xvfb did not start:" >&2
-    cat "$out/xvfb.log" >&2
-    exit 1
-}
-export DISPLAY=":$number"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+source "$(dirname "$0")/virtual_display.sh"
+start_virtual_display real_window_test "$out" xdotool import convert compare
 
 fail() {
     echo "real_window_test: $*" >&2

@@ -110,9 +110,10 @@ void FrmInversaInputTest::typedText_data() {
         row("inf", "inf", kNone, kNone, kNone);
         row("minus inf", "-inf", kNone, kNone, kNone);
         row("large but finite", "1e30", 1e30, 1e30, 1e30);
-        // Beyond the float range as a coordinate, yet its radians fit a float; Home keeps
-        // degrees in a float too.
-        row("beyond float", "1e39", kNone, 1e39, kNone);
+        // Beyond the float range: no coordinate, and no angle for either step, since an
+        // angle must fit a float in degrees too (as grados keeps it), although its radians
+        // would.
+        row("beyond float", "1e39", kNone, kNone, kNone);
         row("radians beyond float", "1e41", kNone, kNone, kNone);
         row("beyond double", "1e400", kNone, kNone, kNone);
     }

@@ -70,9 +70,11 @@ void NumberReadingTest::floatRangeEdges_data() {
     QTest::addColumn<bool>("radians");  // fits a float as radians of degrees
     QTest::newRow("largest float") << "3.4028234e38" << true << true;
     QTest::newRow("negative largest float") << "-3.4028234e38" << true << true;
-    QTest::newRow("just beyond") << "3.41e38" << false << true;
+    // grados keeps the angle in degrees as a float: beyond the float range the degrees
+    // are no angle, although their radians would still fit.
+    QTest::newRow("just beyond") << "3.41e38" << false << false;
     QTest::newRow("tiny underflows to zero") << "1e-60" << true << true;
-    QTest::newRow("radians at the edge") << "1.9e40" << false << true;
+    QTest::newRow("radians fit, degrees do not") << "1.9e40" << false << false;
     QTest::newRow("radians beyond") << "2e40" << false << false;
     QTest::newRow("double overflow in the product") << "1.7e308" << false << false;
 }
