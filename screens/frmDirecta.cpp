@@ -1,11 +1,9 @@
 #include "frmDirecta.h"
 
-#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
-#include <QTimer>
 
 #include "AngleConversion.h"
 #include "Controls.h"
@@ -289,22 +287,6 @@ void frmDirecta::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     // The drawing area follows the window; the controls keep their places.
     surface_->setGeometry(rect());
-}
-
-void frmDirecta::hideEvent(QHideEvent* event) {
-    QWidget::hideEvent(event);
-    // Hidden, the screen gives its window back to the window system: the window's
-    // backing store alone is a whole frame of pixels (8 MB maximised at 1920 x 1080).
-    // The controls and the picture are kept; shown again, the screen gets a new window
-    // and paints itself in full. Done once the hiding is over, and only if the screen
-    // was hidden by the program, not minimised.
-    if (!event->spontaneous()) {
-        QTimer::singleShot(0, this, [this] {
-            if (isHidden()) {
-                destroy();
-            }
-        });
-    }
 }
 
 }  // namespace cinematica

@@ -44,7 +44,6 @@ class frmDirecta : public QWidget {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
   private:
     void buildControls();

@@ -3,12 +3,10 @@
 #include <initializer_list>
 
 #include <QFrame>
-#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
-#include <QTimer>
 
 #include "AngleConversion.h"
 #include "Controls.h"
@@ -310,22 +308,6 @@ void frmInversa::gripperStep() {
 
 void frmInversa::leaveStep() {
     pantallas_.backToMenu(*this);
-}
-
-void frmInversa::hideEvent(QHideEvent* event) {
-    QWidget::hideEvent(event);
-    // Hidden, the screen gives its window back to the window system: the window's
-    // backing store alone is a whole frame of pixels (8 MB maximised at 1920 x 1080).
-    // The controls and the picture are kept; shown again, the screen gets a new window
-    // and paints itself in full. Done once the hiding is over, and only if the screen
-    // was hidden by the program, not minimised.
-    if (!event->spontaneous()) {
-        QTimer::singleShot(0, this, [this] {
-            if (isHidden()) {
-                destroy();
-            }
-        });
-    }
 }
 
 }  // namespace cinematica

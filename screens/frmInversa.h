@@ -51,7 +51,6 @@ class frmInversa : public QWidget {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
   private:
     void buildControls();
