@@ -1,5 +1,6 @@
 #include "QtSurface.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QPaintEvent>
@@ -22,6 +23,33 @@ constexpr qreal kLineWidth = 2.0;
 // corner (half the pen times the square root of two), a pixel of antialiasing, and one
 // more for rounding.
 constexpr double kReach = 3.0;
+
+// Whether the segment from a to b comes within kReach of the rectangle (Liang-Barsky
+// clipping against the rectangle grown by kReach, in pixels).
+bool segmentReaches(QPointF a, QPointF b, const QRect& r) {
+    const double left = r.left() - kReach, right = r.right() + 1 + kReach;
+    const double top = r.top() - kReach, bottom = r.bottom() + 1 + kReach;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    double t0 = 0, t1 = 1;
+    const auto clip = [&t0, &t1](double p, double q) {
+        if (p == 0) {
+            return q >= 0;
+        }
+        const double t = q / p;
+        if (p < 0) {
+            if (t > t1)
+                return false;
+            t0 = std::max(t0, t);
+        } else {
+            if (t < t0)
+                return false;
+            t1 = std::min(t1, t);
+        }
+        return true;
+    };
+    return clip(-dx, a.x() - left) && clip(dx, right - a.x()) && clip(-dy, a.y() - top) &&
+           clip(dy, bottom - a.y());
+}
 
 }  // namespace
 
@@ -190,9 +218,24 @@ bool QtSurface::paintPicture(QPainter& painter, QSize size, const QRegion& area)
     };
     bool drawn = false;
     for (const Shape& s : shapes_) {
-        // A shape wholly outside the area colours none of its pixels.
+        // A shape wholly outside the area colours none of its pixels. A long slanting
+        // line's bounding box is mostly empty, so a line is tested against the area's
+        // rectangles themselves.
         if (!area.intersects(pixelBounds(s, map))) {
             continue;
+        }
+        if (!s.isCircle) {
+            const QPointF a = map(s.a), b = map(s.b);
+            bool reaches = false;
+            for (const QRect& r : area) {
+                if (segmentReaches(a, b, r)) {
+                    reaches = true;
+                    break;
+                }
+            }
+            if (!reaches) {
+                continue;
+            }
         }
         drawn = true;
         if (s.isCircle) {
