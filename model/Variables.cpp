@@ -11,9 +11,8 @@ struct FingerPoint {
 // Finger 1 with the gripper open: base (z 0), middle (z 3) and tip (z 5), each a
 // rectangle 1 wide in x and 1 thick in y. Finger 2 is its mirror image in x.
 constexpr FingerPoint kFinger1[12] = {
-    {2, 0.5f, 0}, {2, -0.5f, 0}, {1, -0.5f, 0}, {1, 0.5f, 0},
-    {3, 0.5f, 3}, {3, -0.5f, 3}, {2, -0.5f, 3}, {2, 0.5f, 3},
-    {2, 0.5f, 5}, {2, -0.5f, 5}, {1, -0.5f, 5}, {1, 0.5f, 5},
+    {2, 0.5f, 0},  {2, -0.5f, 0}, {1, -0.5f, 0}, {1, 0.5f, 0},  {3, 0.5f, 3},  {3, -0.5f, 3},
+    {2, -0.5f, 3}, {2, 0.5f, 3},  {2, 0.5f, 5},  {2, -0.5f, 5}, {1, -0.5f, 5}, {1, 0.5f, 5},
 };
 
 constexpr int kFinger1First = 24;

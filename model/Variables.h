@@ -21,12 +21,12 @@ inline constexpr const char* kCaptionAbrirPinza = "Abrir Pinza";
 // finger 2. Each link is modelled along its own z axis from its joint; the fingers
 // share one frame whose origin is the gripper base.
 class Variables {
-public:
+  public:
     PointArray modeloX{}, modeloY{}, modeloZ{};
     PointArray puntoX{}, puntoY{}, puntoZ{};
-    std::array<float, 4> grados{};  // waist, shoulder, elbow, wrist in degrees
+    std::array<float, 4> grados{};                     // waist, shoulder, elbow, wrist in degrees
     float teta0 = 0, teta1 = 0, teta2 = 0, teta3 = 0;  // the same pose in radians
-    std::int16_t pinzaAbierta = 0;  // -1 open, 0 closed
+    std::int16_t pinzaAbierta = 0;                     // -1 open, 0 closed
 
     // Writes every coordinate of the 48 model points, with the gripper open. Touches
     // neither the flag, nor the pose, nor the working copy.
