@@ -266,15 +266,10 @@ void frmInversa::startStep() {
 
 void frmInversa::homeStep() {
     // Validated before anything changes: a joint box without a number leaves all as is.
+    // The reading also makes sure each angle fits a float in degrees, as grados keeps it.
     const auto angles = readJointBoxes();
     if (!angles) {
         return;
-    }
-    // grados keeps the typed pose in degrees; an angle too large for that leaves all as is.
-    for (const float radians : *angles) {
-        if (!toSingle(radians * 180.0 / kPi)) {
-            return;
-        }
     }
     Variables& v = pantallas_.variables();
     v.teta0 = (*angles)[0];
