@@ -33,25 +33,10 @@ float numberOfText(const QString& text) {
 }  // namespace
 
 frmDirecta::frmDirecta(Pantallas& pantallas)
-    : QWidget(nullptr, Qt::Window),
+    : KinematicsScreen(pantallas.variables(), QStringLiteral("Cinemática Directa"), 10125, 7275),
       pantallas_(pantallas),
-      variables_(pantallas.variables()),
-      surface_(new QtSurface(this)),
-      tee_(*surface_),
-      scene_(variables_, tee_) {
+      variables_(pantallas.variables()) {
     setObjectName(QStringLiteral("frmDirecta"));
-    setWindowTitle(QStringLiteral("Cinemática Directa"));
-    setFont(screenFont());
-
-    // Restored size, centred on the screen; the window opens maximised.
-    resize(twipsSize(10125, 7275));
-    centreOnScreen(*this);
-    setWindowState(Qt::WindowMaximized);
-
-    // The surface is created first, so every control lies on top of it.
-    surface_->setObjectName(QStringLiteral("superficie"));
-    surface_->setAccessibleName(QStringLiteral("dibujo del brazo"));
-    surface_->setGeometry(rect());
     buildControls();
     loadStep();
 }
@@ -162,20 +147,16 @@ void frmDirecta::buildControls() {
     connect(cmdSalir_, &QPushButton::clicked, this, &frmDirecta::leaveStep);
 }
 
-void frmDirecta::frame() {
-    scene_.frame();
-}
-
 void frmDirecta::Calcular(const float& tet0, const float& tet1, const float& tet2,
                           const float& tet3) {
-    const GripperBaseReadout readout = scene_.Calcular(tet0, tet1, tet2, tet3);
+    const GripperBaseReadout readout = scene().Calcular(tet0, tet1, tet2, tet3);
     cx_->setText(readout.cx);
     cy_->setText(readout.cy);
     cz_->setText(readout.cz);
 }
 
 void frmDirecta::circulo(double x, double y, double z) {
-    scene_.circulo(x, y, z);
+    scene().circulo(x, y, z);
 }
 
 void frmDirecta::LeerBarras() {
@@ -190,13 +171,13 @@ void frmDirecta::LeerBarras() {
 }
 
 void frmDirecta::redraw() {
-    tee_.clear();
+    surface().clear();
     frame();
     Calcular(variables_.teta0, variables_.teta1, variables_.teta2, variables_.teta3);
 }
 
 void frmDirecta::jointStep(VerticalBar& bar, QLineEdit& box) {
-    tee_.clear();
+    surface().clear();
     frame();
     box.setText(wholeNumberText(bar.barValue()));
     LeerBarras();
@@ -228,7 +209,7 @@ void frmDirecta::loadStep() {
 }
 
 void frmDirecta::startStep() {
-    scene_.setView();  // (-35, 35) at the top left, (35, -35) at the bottom right
+    scene().setView();  // (-35, 35) at the top left, (35, -35) at the bottom right
     for (VerticalBar* b : {vsCintura_, vshombro_, vscodo_, vsmuneca_}) {
         b->setEnabled(true);
     }
@@ -281,12 +262,6 @@ void frmDirecta::gripperStep() {
 
 void frmDirecta::leaveStep() {
     pantallas_.backToMenu(*this);
-}
-
-void frmDirecta::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    // The drawing area follows the window; the controls keep their places.
-    surface_->setGeometry(rect());
 }
 
 }  // namespace cinematica

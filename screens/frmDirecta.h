@@ -1,9 +1,6 @@
 #pragma once
 
-#include <QWidget>
-
-#include "ArmScene.h"
-#include "SurfaceTee.h"
+#include "KinematicsScreen.h"
 
 class QLabel;
 class QLineEdit;
@@ -12,7 +9,6 @@ class QPushButton;
 namespace cinematica {
 
 class Pantallas;
-class QtSurface;
 class Variables;
 class VerticalBar;
 
@@ -24,26 +20,16 @@ class VerticalBar;
 // The load step runs in the constructor, before the screen is first shown. Setting the
 // bars there runs their value-change handlers, which already draw and fill the
 // readouts; none of that drawing is visible, since the view is only set by "&Procesar".
-class frmDirecta : public QWidget {
+class frmDirecta : public KinematicsScreen {
     Q_OBJECT
   public:
     explicit frmDirecta(Pantallas& pantallas);
     ~frmDirecta() override;
 
-    // The floor grid and the vertical axis, over what is drawn.
-    void frame();
     // Draws the arm in the given pose (radians) and writes the gripper base into cx, cy, cz.
     void Calcular(const float& tet0, const float& tet1, const float& tet2, const float& tet3);
     // A joint marker at a world point.
     void circulo(double x, double y, double z);
-
-    // The drawing area beneath the controls.
-    QtSurface& drawingArea() { return *surface_; }
-    // Every later drawing operation is also handed to the observer (nullptr: none).
-    void setDrawingObserver(Surface* observer) { tee_.setObserver(observer); }
-
-  protected:
-    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void buildControls();
@@ -59,9 +45,6 @@ class frmDirecta : public QWidget {
 
     Pantallas& pantallas_;
     Variables& variables_;
-    QtSurface* surface_;
-    SurfaceTee tee_;
-    ArmScene scene_;
 
     QPushButton* cmdIni_ = nullptr;
     QPushButton* cmdHome_ = nullptr;

@@ -44,25 +44,9 @@ QLineEdit* makeEntry(QWidget* parent, const QString& name, const QString& text, 
 }  // namespace
 
 frmInversa::frmInversa(Pantallas& pantallas)
-    : QWidget(nullptr, Qt::Window),
-      pantallas_(pantallas),
-      surface_(new QtSurface(this)),
-      tee_(*surface_),
-      scene_(pantallas.variables(), tee_) {
+    : KinematicsScreen(pantallas.variables(), QStringLiteral("Cinemática Inversa"), 11265, 7575),
+      pantallas_(pantallas) {
     setObjectName(QStringLiteral("frmInversa"));
-    setWindowTitle(QStringLiteral("Cinemática Inversa"));
-    setFont(screenFont());
-
-    // Restored, the client area is 11265 x 7575 twips, centred on the screen; the
-    // window opens maximised.
-    resize(twipsSize(11265, 7575));
-    centreOnScreen(*this);
-    setWindowState(Qt::WindowMaximized);
-
-    // The surface is created first, so every control lies on top of it.
-    surface_->setObjectName(QStringLiteral("superficie"));
-    surface_->setAccessibleName(QStringLiteral("dibujo del brazo"));
-    surface_->setGeometry(rect());
     buildControls();
 }
 
@@ -166,15 +150,6 @@ void frmInversa::buildControls() {
     connect(cmdSalir_, &QPushButton::clicked, this, &frmInversa::leaveStep);
 }
 
-void frmInversa::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    surface_->setGeometry(rect());
-}
-
-void frmInversa::frame() {
-    scene_.frame();
-}
-
 void frmInversa::writeJointAngles(const JointAnglesReadout& readout) {
     txtcintura_->setText(readout.cintura);
     txthombro_->setText(readout.hombro);
@@ -184,17 +159,17 @@ void frmInversa::writeJointAngles(const JointAnglesReadout& readout) {
 
 void frmInversa::PonerLineas(const float& tet0, const float& tet1, const float& tet2,
                              const float& tet3) {
-    writeJointAngles(scene_.PonerLineas(tet0, tet1, tet2, tet3));
+    writeJointAngles(scene().PonerLineas(tet0, tet1, tet2, tet3));
 }
 
 void frmInversa::PonerLineas(const double& tet0, const double& tet1, const double& tet2,
                              const double& tet3) {
-    writeJointAngles(scene_.PonerLineas(tet0, tet1, tet2, tet3));
+    writeJointAngles(scene().PonerLineas(tet0, tet1, tet2, tet3));
 }
 
 void frmInversa::redraw(const float& tet0, const float& tet1, const float& tet2,
                         const float& tet3) {
-    tee_.clear();
+    surface().clear();
     frame();
     PonerLineas(tet0, tet1, tet2, tet3);
 }
@@ -224,7 +199,7 @@ void frmInversa::calculo() {
     lblSol_->setAccessibleName(lblSol_->text());
     if (solution.found) {
         setTextColor(*lblSol_, kGreen);
-        tee_.clear();
+        surface().clear();
         frame();
         PonerLineas(solution.teta0, solution.teta1, solution.teta2, solution.teta3);
     } else {
@@ -255,7 +230,7 @@ void frmInversa::startStep() {
          std::initializer_list<QWidget*>{vsX_, vsY_, vsZ_, cmdSalir_, cmdPinza_, cmdHome_}) {
         control->setEnabled(true);
     }
-    tee_.setView(ViewPoint{-35, 35}, ViewPoint{35, -35});
+    surface().setView(ViewPoint{-35, 35}, ViewPoint{35, -35});
     frame();
     Variables& variables = pantallas_.variables();
     variables.IniciarModelo();

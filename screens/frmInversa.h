@@ -3,10 +3,7 @@
 #include <array>
 #include <optional>
 
-#include <QWidget>
-
-#include "ArmScene.h"
-#include "SurfaceTee.h"
+#include "KinematicsScreen.h"
 
 class QFrame;
 class QLabel;
@@ -16,7 +13,6 @@ class QPushButton;
 namespace cinematica {
 
 class Pantallas;
-class QtSurface;
 class VerticalBar;
 
 // The inverse-kinematics screen: three scroll bars move a target point for the gripper
@@ -26,7 +22,7 @@ class VerticalBar;
 //
 // The boxes take free text. A step that reads a box without a number in the user's
 // number format changes nothing (the moved bar's own box still shows the bar's value).
-class frmInversa : public QWidget {
+class frmInversa : public KinematicsScreen {
     Q_OBJECT
   public:
     explicit frmInversa(Pantallas& pantallas);
@@ -36,21 +32,11 @@ class frmInversa : public QWidget {
     // redraws the arm in the pose found and writes its joint angles.
     void calculo();
 
-    // The floor grid and the vertical axis, over what is drawn.
-    void frame();
     // Draws the arm in the given pose (radians) and writes its joint angles, in whole
     // degrees, into the joint boxes.
     void PonerLineas(const float& tet0, const float& tet1, const float& tet2, const float& tet3);
     void PonerLineas(const double& tet0, const double& tet1, const double& tet2,
                      const double& tet3);
-
-    // The drawing area beneath the controls.
-    QtSurface& drawingArea() { return *surface_; }
-    // Every later drawing operation is also handed to the observer (nullptr: none).
-    void setDrawingObserver(Surface* observer) { tee_.setObserver(observer); }
-
-  protected:
-    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void buildControls();
@@ -67,9 +53,6 @@ class frmInversa : public QWidget {
     void setHomeTarget();
 
     Pantallas& pantallas_;
-    QtSurface* surface_;
-    SurfaceTee tee_;
-    ArmScene scene_;
 
     QPushButton* cmdIni_ = nullptr;
     QPushButton* cmdHome_ = nullptr;
