@@ -4,13 +4,13 @@
 // drawing area shows in pixels.
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyleOptionSlider>
 #include <QtTest>
 
 #include <memory>
 
 #include "AngleConversion.h"
 #include "ArmScene.h"
+#include "BarParts.h"
 #include "DrawingLog.h"
 #include "Pantallas.h"
 #include "QtSurface.h"
@@ -21,6 +21,7 @@
 
 using namespace cinematica;
 using test::DrawingLog;
+using test::partOf;
 using Kind = DrawingLog::Kind;
 
 namespace {
@@ -49,20 +50,6 @@ Expected drawingOf(const Variables& model, const float (&grados)[4]) {
     e.readout = scene.Calcular(t0, t1, t2, t3);
     e.ops = log.calls();
     return e;
-}
-
-QRect partOf(VerticalBar& bar, QStyle::SubControl part) {
-    QStyleOptionSlider option;
-    option.initFrom(&bar);
-    option.subControls = QStyle::SC_All;
-    option.orientation = Qt::Vertical;
-    option.minimum = bar.minimum();
-    option.maximum = bar.maximum();
-    option.sliderPosition = bar.sliderPosition();
-    option.sliderValue = bar.value();
-    option.singleStep = bar.singleStep();
-    option.pageStep = bar.pageStep();
-    return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
 }
 
 // How many pixels of the drawing area have exactly this colour (0xBBGGRR).

@@ -2,13 +2,14 @@
 // raises the value, every way down lowers it, by the arrow or the track step; values
 // pulled into a new range count as changes; a drag reports one change, on release.
 #include <QSignalSpy>
-#include <QStyleOptionSlider>
 #include <QWheelEvent>
 #include <QtTest>
 
+#include "BarParts.h"
 #include "VerticalBar.h"
 
 using namespace cinematica;
+using test::partOf;
 
 namespace {
 
@@ -24,21 +25,6 @@ enum class Move {
     WheelUp,
     WheelDown
 };
-
-QRect partOf(VerticalBar& bar, QStyle::SubControl part) {
-    QStyleOptionSlider option;
-    option.initFrom(&bar);
-    option.subControls = QStyle::SC_All;
-    option.orientation = Qt::Vertical;
-    option.minimum = bar.minimum();
-    option.maximum = bar.maximum();
-    option.sliderPosition = bar.sliderPosition();
-    option.sliderValue = bar.value();
-    option.singleStep = bar.singleStep();
-    option.pageStep = bar.pageStep();
-    option.upsideDown = bar.invertedAppearance();
-    return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
-}
 
 void wheel(VerticalBar& bar, int delta) {
     const QPointF at(bar.width() / 2.0, bar.height() / 2.0);
