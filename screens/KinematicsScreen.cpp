@@ -10,7 +10,7 @@ namespace cinematica {
 
 KinematicsScreen::KinematicsScreen(Variables& variables, const QString& title, int widthTwips,
                                    int heightTwips)
-    : QWidget(nullptr, Qt::Window),
+    : ScreenWindow(Qt::Window),
       surface_(new QtSurface(this)),
       tee_(*surface_),
       scene_(variables, tee_) {
@@ -33,7 +33,7 @@ void KinematicsScreen::frame() {
 }
 
 void KinematicsScreen::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
+    ScreenWindow::resizeEvent(event);
     surface_->setGeometry(rect());
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QWidget>
-
 #include "ArmScene.h"
+#include "ScreenWindow.h"
 #include "SurfaceTee.h"
 
 class QSize;
@@ -15,7 +14,7 @@ class Variables;
 // What both kinematics screens share: a window that opens maximised, a drawing area
 // beneath its controls that follows the window's size while the controls keep their
 // places, and the arm scene drawing on that area.
-class KinematicsScreen : public QWidget {
+class KinematicsScreen : public ScreenWindow {
     Q_OBJECT
   public:
     ~KinematicsScreen() override;

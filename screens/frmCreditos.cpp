@@ -11,8 +11,8 @@
 namespace cinematica {
 
 frmCreditos::frmCreditos(Pantallas& pantallas)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint),
+    : ScreenWindow(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint),
       pantallas_(pantallas) {
     setObjectName(QStringLiteral("frmCreditos"));
     setWindowTitle(QStringLiteral("Créditos"));
@@ -55,7 +55,7 @@ frmCreditos::frmCreditos(Pantallas& pantallas)
 }
 
 void frmCreditos::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
+    ScreenWindow::showEvent(event);
     // Centred again at the first show, now that the frame around it is known.
     if (!placed_) {
         placed_ = true;

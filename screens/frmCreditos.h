@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QWidget>
+#include "ScreenWindow.h"
 
 namespace cinematica {
 
 class Pantallas;
 
 // The credits screen: who made the program, and a way back to the menu.
-class frmCreditos : public QWidget {
+class frmCreditos : public ScreenWindow {
     Q_OBJECT
   public:
     explicit frmCreditos(Pantallas& pantallas);

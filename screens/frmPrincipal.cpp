@@ -13,8 +13,8 @@
 namespace cinematica {
 
 frmPrincipal::frmPrincipal(Pantallas& pantallas)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint),
+    : ScreenWindow(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint),
       pantallas_(pantallas) {
     setObjectName(QStringLiteral("frmPrincipal"));
     setWindowTitle(QStringLiteral("Menu Principal"));
@@ -54,7 +54,7 @@ void frmPrincipal::closeEvent(QCloseEvent* event) {
 }
 
 void frmPrincipal::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
+    ScreenWindow::showEvent(event);
     // Centred again at the first show, now that the frame around it is known.
     if (!placed_) {
         placed_ = true;

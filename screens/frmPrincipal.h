@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "ScreenWindow.h"
 
 class QPushButton;
 
@@ -10,7 +10,7 @@ class Pantallas;
 
 // The main menu, the first screen and the only one created at start. It opens the
 // other three screens and ends the program.
-class frmPrincipal : public QWidget {
+class frmPrincipal : public ScreenWindow {
     Q_OBJECT
   public:
     explicit frmPrincipal(Pantallas& pantallas);

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 #include <algorithm>
@@ -90,6 +91,9 @@ class NavigationTest : public QObject {
     void currentScreenIsHiddenBeforeTheNextIsShown();
     void closeBoxesOfOtherScreensGoBackToMenu_data();
     void closeBoxesOfOtherScreensGoBackToMenu();
+    void leftKinematicsScreenGivesBackItsWindow_data();
+    void leftKinematicsScreenGivesBackItsWindow();
+    void hiddenMenuAndCreditsGiveBackTheirWindows();
     void salirEndsTheProgram();
     void menuCloseBoxEndsTheProgram();
 };
@@ -188,6 +192,90 @@ void NavigationTest::closeBoxesOfOtherScreensGoBackToMenu() {
     // Opened again, it is the same window.
     clickMenu(menuButton.toUtf8().constData());
     QCOMPARE(visibleScreens(), QList<QWidget*>{target});
+}
+
+void NavigationTest::leftKinematicsScreenGivesBackItsWindow_data() {
+    QTest::addColumn<QString>("menuButton");
+    QTest::addColumn<QString>("barName");
+    QTest::addColumn<bool>("byCloseBox");
+    QTest::newRow("forward, Salir") << "cmdDirecta"
+                                    << "vscodo" << false;
+    QTest::newRow("forward, close box") << "cmdDirecta"
+                                        << "vshombro" << true;
+    QTest::newRow("inverse, Salir") << "cmdInversa"
+                                    << "vsX" << false;
+    QTest::newRow("inverse, close box") << "cmdInversa"
+                                        << "vsZ" << true;
+}
+
+// A kinematics screen that was left holds no native window (nor its backing store) once
+// the event loop has run; opened again it has a new one, maximised, with the state, the
+// texts and the focus it had.
+void NavigationTest::leftKinematicsScreenGivesBackItsWindow() {
+    QFETCH(QString, menuButton);
+    QFETCH(QString, barName);
+    QFETCH(bool, byCloseBox);
+
+    clickMenu(menuButton.toUtf8().constData());
+    QWidget* screen = visibleScreens().front();
+    QVERIFY(QTest::qWaitForWindowExposed(screen));
+    QVERIFY(screen->windowHandle() != nullptr);
+    QTest::mouseClick(screen->findChild<QPushButton*>("cmdIni"), Qt::LeftButton);
+    auto* bar = screen->findChild<VerticalBar*>(barName);
+    bar->setBarValue(bar->barValue() - 2);
+    bar->setFocus();
+    const int value = bar->barValue();
+    QStringList texts;
+    for (QLineEdit* box : screen->findChildren<QLineEdit*>()) {
+        texts << box->text();
+    }
+
+    if (byCloseBox) {
+        QVERIFY(!screen->close());
+    } else {
+        screen->findChild<QPushButton*>("cmdSalir")->click();
+    }
+    QVERIFY(menu().isVisible());
+    QCoreApplication::processEvents();
+    QVERIFY(screen->windowHandle() == nullptr);
+    QVERIFY(!screen->testAttribute(Qt::WA_WState_Created));
+
+    clickMenu(menuButton.toUtf8().constData());
+    QCOMPARE(visibleScreens(), QList<QWidget*>{screen});
+    QVERIFY(QTest::qWaitForWindowExposed(screen));
+    QVERIFY(screen->isMaximized());
+    QCOMPARE(bar->barValue(), value);
+    QStringList textsAfter;
+    for (QLineEdit* box : screen->findChildren<QLineEdit*>()) {
+        textsAfter << box->text();
+    }
+    QCOMPARE(textsAfter, texts);
+    QCOMPARE(screen->focusWidget(), bar);
+    // Shown again before the event loop ran, a screen keeps its window.
+    QWindow* window = screen->windowHandle();
+    screen->findChild<QPushButton*>("cmdSalir")->click();
+    clickMenu(menuButton.toUtf8().constData());
+    QCoreApplication::processEvents();
+    QCOMPARE(screen->windowHandle(), window);
+    QVERIFY(screen->isVisible());
+}
+
+void NavigationTest::hiddenMenuAndCreditsGiveBackTheirWindows() {
+    const QPoint menuAt = menu().pos();
+    clickMenu("cmdCred");
+    frmCreditos& credits = pantallas_->creditos();
+    QVERIFY(QTest::qWaitForWindowExposed(&credits));
+    QCoreApplication::processEvents();
+    QVERIFY(menu().windowHandle() == nullptr);
+    QVERIFY(credits.windowHandle() != nullptr);
+
+    QTest::mouseClick(credits.findChild<QPushButton*>("cmdSalir"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QVERIFY(credits.windowHandle() == nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(&menu()));
+    QCOMPARE(menu().pos(), menuAt);
+    QVERIFY(QTest::qWaitForWindowActive(&menu()));
+    QCOMPARE(QApplication::focusWidget(), menu().findChild<QWidget*>("cmdCred"));
 }
 
 void NavigationTest::salirEndsTheProgram() {

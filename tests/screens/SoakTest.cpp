@@ -3,6 +3,8 @@
 // fixed-seed generator. It ends in a state that is known whatever came before (Home on
 // both screens) and checks it, and it checks that the heap in use after the first
 // 10,000 steps and at the end differs by less than 1 MB: nothing a step does may pile up.
+// Both readings are taken on the inverse screen, because the heap holds the backing
+// store of whichever screen is shown.
 //
 // The steps drive the controls directly (button clicks, the bars' own arrow and track
 // actions), which runs the same handlers as the mouse; the event loop is run now and
@@ -114,6 +116,13 @@ class SoakTest : public QObject {
         QVERIFY(!from.isVisible());
     }
 
+    static long long settledHeapInUse() {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents();
+        }
+        return heapInUse();
+    }
+
     void gripper(QWidget& screen) {
         click(screen, QStringLiteral("cmdPinza"));
         open_ = !open_;
@@ -190,12 +199,18 @@ class SoakTest : public QObject {
             if (step % 500 == 0) {
                 QCoreApplication::processEvents();
             }
-            if (step == kWarmUpSteps) {
-                afterWarmUp = heapInUse();
+            // A hidden screen gives its window back, so the heap holds the shown
+            // screen's backing store: both readings are taken on the inverse screen,
+            // once it has painted and the other screen's release has run.
+            if (afterWarmUp == 0 && step >= kWarmUpSteps && current == &inversa()) {
+                afterWarmUp = settledHeapInUse();
             }
         }
-        QCoreApplication::processEvents();
-        const long long atEnd = heapInUse();
+        if (current == &directa()) {
+            goTo(directa(), inversa());
+            current = &inversa();
+        }
+        const long long atEnd = settledHeapInUse();
         qInfo("%d bar moves, %d Home, %d gripper clicks, %d navigations; heap %lld -> %lld",
               barMoves, homes, gripperClicks, navigations, afterWarmUp, atEnd);
         QVERIFY(navigations > 100 && homes > 1000 && gripperClicks > 1000);
@@ -204,9 +219,6 @@ class SoakTest : public QObject {
                                 .arg(afterWarmUp)
                                 .arg(atEnd)));
 
-        if (current == &directa()) {
-            goTo(directa(), inversa());
-        }
         checkGripper();
 
         // Inverse screen: move a target bar off the home target so that Home's cascade
