@@ -24,6 +24,9 @@ constexpr qreal kLineWidth = 2.0;
 // more for rounding.
 constexpr double kReach = 3.0;
 
+// Rows of the bands a repaint region is coarsened to (see coarsened()).
+constexpr int kBandHeight = 64;
+
 // Whether the segment from a to b comes within kReach of the rectangle (Liang-Barsky
 // clipping against the rectangle grown by kReach, in pixels).
 bool segmentReaches(QPointF a, QPointF b, const QRect& r) {
@@ -144,8 +147,34 @@ void QtSurface::settle() {
         // pixels by a level. With the two corner pixels in the region its bounding
         // rectangle is the whole area: no line is cut, every pixel painted gets the
         // value a full paint gives it, and only the region's pixels are painted.
-        update(withCorners(dirty));
+        update(withCorners(coarsened(dirty)));
     }
+}
+
+QRegion QtSurface::coarsened(const QRegion& region) const {
+    // Qt's raster engine keeps the spans of a clip region in one buffer of the region's
+    // height times its number of rectangles, 16 bytes each; with the corners the height
+    // is the whole area, so a step that moves the arm (a hundred rectangles at 1920 x
+    // 1080) would take 2 MB for each paint. With one rectangle per band of rows the
+    // buffer stays near 300 KB. Painting more pixels than changed is harmless: they get
+    // the values of a full paint.
+    const QRect whole = rect();
+    if (whole.isEmpty()) {
+        return {};
+    }
+    std::vector<QRect> bands(static_cast<std::size_t>(whole.height() / kBandHeight + 1));
+    for (const QRect& r : region.intersected(whole)) {
+        for (int band = r.top() / kBandHeight; band <= r.bottom() / kBandHeight; ++band) {
+            const QRect rows(whole.left(), band * kBandHeight, whole.width(), kBandHeight);
+            QRect& box = bands[static_cast<std::size_t>(band)];
+            box = box.united(r.intersected(rows));
+        }
+    }
+    QRegion result;
+    for (const QRect& box : bands) {
+        result += box;
+    }
+    return result;
 }
 
 QRegion QtSurface::withCorners(const QRegion& region) const {

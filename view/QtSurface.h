@@ -73,6 +73,9 @@ class QtSurface : public QWidget, public Surface {
     // The region with the area's top-left and bottom-right pixels added: a paint in it
     // is clipped to a region whose bounding rectangle is the whole area.
     QRegion withCorners(const QRegion& region) const;
+    // A region that holds the given one's part on the area and has at most one
+    // rectangle in each band of rows: the bounding rectangle of that part in the band.
+    QRegion coarsened(const QRegion& region) const;
     // Every pixel the shape can touch on a drawing area with this mapping.
     static QRect pixelBounds(const Shape& s, const Mapping& mapping);
 

@@ -4,7 +4,10 @@
 // picture changed, and no step may leave stale pixels behind. Also after the screen was
 // left and opened again, when it has a new window.
 
+#include <algorithm>
+
 #include <QApplication>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -68,6 +71,22 @@ void click(QWidget& screen, const char* name) {
     b->click();
 }
 
+// The most rectangles in the region of any paint of the drawing area it watches. Qt's
+// raster engine takes 16 bytes per rectangle and row of that region for each paint.
+class PaintRegionWatch : public QObject {
+  public:
+    explicit PaintRegionWatch(QWidget& area) { area.installEventFilter(this); }
+    int mostRects = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            mostRects = std::max(mostRects, static_cast<QPaintEvent*>(event)->region().rectCount());
+        }
+        return false;
+    }
+};
+
 }  // namespace
 
 class ScreenRepaintTest : public QObject {
@@ -83,6 +102,11 @@ class ScreenRepaintTest : public QObject {
         runEvents();
         QCOMPARE(differingPixels(onScreen(screen), fullRender(screen)), 0);
 
+        // However much of the arm moves, a step's repaint region has at most one
+        // rectangle in each band of 64 rows, and the two corners.
+        QWidget* area = screen.findChild<QWidget*>(QStringLiteral("superficie"));
+        PaintRegionWatch watch(*area);
+        const int bands = area->height() / 64 + 1;
         for (const char* name : {"vshombro", "vscodo", "vsCintura", "vsmuñeca"}) {
             VerticalBar* b = bar(screen, name);
             for (int k = 0; k < 6; ++k) {
@@ -97,6 +121,9 @@ class ScreenRepaintTest : public QObject {
         click(screen, "cmdPinza");
         runEvents();
         QCOMPARE(differingPixels(onScreen(screen), fullRender(screen)), 0);
+        QVERIFY2(
+            watch.mostRects > 1 && watch.mostRects <= bands + 4,
+            qPrintable(QStringLiteral("%1 rectangles, %2 bands").arg(watch.mostRects).arg(bands)));
 
         // Left and opened again: a new window, painted in full, then steps as before.
         click(screen, "cmdSalir");
