@@ -1,5 +1,6 @@
 #include "Controls.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +27,11 @@ QFont screenFont() {
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(8.25);
     return font;
+}
+
+void setUpApplication(QApplication& app) {
+    app.setQuitOnLastWindowClosed(false);
+    QApplication::setFont(screenFont());
 }
 
 QString withoutAccessKey(const QString& caption) {

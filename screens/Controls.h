@@ -7,6 +7,7 @@
 
 #include "Surface.h"
 
+class QApplication;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -29,6 +30,12 @@ QFont arialBold(double pointSize);
 // The screens' own default font, which their buttons use: a small sans serif, so the
 // captions fit the buttons' fixed sizes.
 QFont screenFont();
+
+// Settings of the whole program, made once the application object exists: it ends only
+// through the menu (hiding one screen before showing the next never counts as closing
+// the last window), and the texts that belong to no screen, the tooltips, are in the
+// screens' font, so the platform's default face is never loaded.
+void setUpApplication(QApplication& app);
 
 // The caption without its access-key marker, for accessible names ("&Salir" -> "Salir").
 QString withoutAccessKey(const QString& caption);

@@ -4,6 +4,7 @@
 #include <QtGlobal>
 #include <cstdio>
 
+#include "Controls.h"
 #include "Pantallas.h"
 #include "Variables.h"
 #include "frmPrincipal.h"
@@ -54,9 +55,7 @@ int main(int argc, char* argv[]) {
     }
 
     QApplication app(argc, argv);
-    // The program ends only through the menu; hiding one screen before showing the
-    // next never counts as closing the last window.
-    app.setQuitOnLastWindowClosed(false);
+    cinematica::setUpApplication(app);
 
     cinematica::Variables variables;
     cinematica::Pantallas pantallas(variables);
