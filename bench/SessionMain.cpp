@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <initializer_list>
 
+#include "Controls.h"
 #include "Pantallas.h"
 #include "Variables.h"
 #include "VerticalBar.h"
@@ -96,6 +97,25 @@ QWidget& openScreen(QWidget& menu, const char* button) {
     return screen;
 }
 
+// With CINEMATICA_SESSION_VERBOSE set: where the memory is at this point, as anonymous,
+// file-backed and shared pages (with CINEMATICA_SESSION_SMAPS, mapping by mapping).
+void reportMemory(const char* where) {
+    if (!qEnvironmentVariableIsSet("CINEMATICA_SESSION_VERBOSE")) {
+        return;
+    }
+    std::fprintf(stderr, "session: memory %s\n", where);
+    if (std::FILE* f = std::fopen(qEnvironmentVariableIsSet("CINEMATICA_SESSION_SMAPS")
+                                      ? "/proc/self/smaps"
+                                      : "/proc/self/smaps_rollup",
+                                  "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, f) != nullptr) {
+            std::fputs(line, stderr);
+        }
+        std::fclose(f);
+    }
+}
+
 void session(cinematica::Pantallas& pantallas) {
     QWidget& menu = pantallas.principal();
     settle(menu);
@@ -103,12 +123,14 @@ void session(cinematica::Pantallas& pantallas) {
     QWidget& directa = openScreen(menu, "cmdDirecta");
     click(directa, "cmdIni");
     sweepBars(directa, {"vsCintura", "vshombro", "vscodo", "vsmuñeca"});
+    reportMemory("after the forward screen's sweep");
     click(directa, "cmdSalir");
     settle(menu);
 
     QWidget& inversa = openScreen(menu, "cmdInversa");
     click(inversa, "cmdIni");
     sweepBars(inversa, {"vsX", "vsY", "vsZ"});
+    reportMemory("after the inverse screen's sweep");
     click(inversa, "cmdSalir");
     settle(menu);
 
@@ -117,20 +139,8 @@ void session(cinematica::Pantallas& pantallas) {
     sweepBars(again, {"vshombro"});
     click(again, "cmdSalir");
     settle(menu);
+    reportMemory("back on the menu at the end");
 
-    if (qEnvironmentVariableIsSet("CINEMATICA_SESSION_VERBOSE")) {
-        // Where the memory is at the end: anonymous, file-backed and shared pages.
-        if (std::FILE* f = std::fopen(qEnvironmentVariableIsSet("CINEMATICA_SESSION_SMAPS")
-                                          ? "/proc/self/smaps"
-                                          : "/proc/self/smaps_rollup",
-                                      "r")) {
-            char line[256];
-            while (std::fgets(line, sizeof line, f) != nullptr) {
-                std::fputs(line, stderr);
-            }
-            std::fclose(f);
-        }
-    }
     click(menu, "cmdSalir");
 }
 
@@ -138,7 +148,7 @@ void session(cinematica::Pantallas& pantallas) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
+    cinematica::setUpApplication(app);
     cinematica::Variables variables;
     cinematica::Pantallas pantallas(variables);
     pantallas.principal().show();

@@ -4,9 +4,11 @@
 #   - program start to the menu's first paint: hyperfine over many runs of the program
 #     with CINEMATICA_EXIT_AFTER_FIRST_PAINT=1, which ends it right after that paint (so
 #     the figure also holds the teardown and is an upper bound);
-#   - peak resident memory (/usr/bin/time) of that start and of a whole session that
-#     opens both kinematics screens and sweeps every bar over its range
-#     (bench/cinematica_session).
+#   - peak resident memory (/usr/bin/time, median of five runs) of that start and of a
+#     whole session that opens both kinematics screens and sweeps every bar over its
+#     range (bench/cinematica_session), and as a reference the same for a plain Qt
+#     program with one screen-sized window and four standard controls
+#     (bench/plain_qt_window): the least a program of this kind takes here.
 # Prints one line per figure: name, a tab, median or value, a tab, the 99th percentile
 # or nothing; scripts/run-bench.sh folds them into its table.
 # Usage: scripts/measure-process.sh [build-dir]
@@ -15,7 +17,8 @@ set -euo pipefail
 build_dir=${1:-build/bench}
 program="$build_dir/screens/cinematica"
 session="$build_dir/bench/cinematica_session"
-for exe in "$program" "$session"; do
+reference="$build_dir/bench/plain_qt_window"
+for exe in "$program" "$session" "$reference"; do
     if [[ ! -x "$exe" ]]; then
         echo "measure-process: $exe not found; build it with 'make bench'" >&2
         exit 1
@@ -94,11 +97,14 @@ start_times() {
     fi
 }
 
+# Median of five runs' peak resident set, in KB; a single run varies by a few hundred.
 peak_kb() {
     local platform=$1
     shift
-    on "$platform" /usr/bin/time -f "%M" -o "$work/rss" "$@" >/dev/null 2>&1
-    cat "$work/rss"
+    for _ in 1 2 3 4 5; do
+        on "$platform" /usr/bin/time -f "%M" -o "$work/rss" "$@" >/dev/null 2>&1
+        cat "$work/rss"
+    done | sort -n | sed -n 3p
 }
 
 for platform in "${platforms[@]}"; do
@@ -110,4 +116,6 @@ for platform in "${platforms[@]}"; do
         "$(peak_kb "$platform" env CINEMATICA_EXIT_AFTER_FIRST_PAINT=1 "$program")"
     printf 'process/peak RSS, session (%s)\t%sKB\t\n' "$name" \
         "$(peak_kb "$platform" "$session")"
+    printf 'process/peak RSS, plain Qt window for reference (%s)\t%sKB\t\n' "$name" \
+        "$(peak_kb "$platform" "$reference")"
 done
