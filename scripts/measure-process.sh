@@ -116,6 +116,6 @@ for platform in "${platforms[@]}"; do
         "$(peak_kb "$platform" env CINEMATICA_EXIT_AFTER_FIRST_PAINT=1 "$program")"
     printf 'process/peak RSS, session (%s)\t%sKB\t\n' "$name" \
         "$(peak_kb "$platform" "$session")"
-    printf 'process/peak RSS, plain Qt window for reference (%s)\t%sKB\t\n' "$name" \
+    printf 'process/peak RSS, plain Qt window (%s)\t%sKB\t\n' "$name" \
         "$(peak_kb "$platform" "$reference")"
 done
