@@ -11,6 +11,7 @@
 #include <map>
 
 #include "Pantallas.h"
+#include "ScreenNamed.h"
 #include "Variables.h"
 #include "VerticalBar.h"
 #include "frmCreditos.h"
@@ -57,15 +58,7 @@ class AccessibilityTest : public QObject {
     Variables variables_;
     Pantallas pantallas_{variables_};
 
-    QWidget& window(const QString& name) {
-        if (name == "frmPrincipal")
-            return pantallas_.principal();
-        if (name == "frmCreditos")
-            return pantallas_.creditos();
-        if (name == "frmDirecta")
-            return pantallas_.directa();
-        return pantallas_.inversa();
-    }
+    QWidget& window(const QString& name) { return test::screenNamed(pantallas_, name); }
 
     std::map<QString, Node> tree(const QString& window) {
         QWidget& screen = this->window(window);

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "AngleConversion.h"
+#include "InversaRig.h"
 #include "NumberReading.h"
 #include "Pantallas.h"
 #include "Readout.h"
@@ -132,34 +133,21 @@ const QStringList kBoxes = {QStringLiteral("txtX"),      QStringLiteral("txtY"),
                             QStringLiteral("txtmuñeca")};
 const QStringList kBars = {QStringLiteral("vsX"), QStringLiteral("vsY"), QStringLiteral("vsZ")};
 
-// A started inverse screen drawing into a recorder.
-struct Screen {
+// A started inverse screen drawing into a recorder, which takes the place of the rig's
+// log: the snapshots compare the calls themselves, coordinates and all.
+struct Screen : test::InversaRig {
     RecordingSurface drawn;
-    Variables variables;
-    Pantallas pantallas{variables};
-    frmInversa& form = pantallas.inversa();
 
     Screen() {
         form.setDrawingObserver(&drawn);
-        button(QStringLiteral("cmdIni"))->click();
+        start();
         drawn.forget();
     }
-    template <class W>
-    W* get(const QString& name) {
-        W* widget = form.findChild<W*>(name);
-        if (widget == nullptr) {
-            qFatal("no control %s", qPrintable(name));
-        }
-        return widget;
-    }
-    QLineEdit* box(const QString& name) { return get<QLineEdit>(name); }
-    QPushButton* button(const QString& name) { return get<QPushButton>(name); }
-    VerticalBar* bar(const QString& name) { return get<VerticalBar>(name); }
 
     // One step: a bar one arrow step up, or a click.
     void run(const QString& step) {
         if (step.startsWith(QStringLiteral("vs"))) {
-            bar(step)->triggerAction(QAbstractSlider::SliderSingleStepSub);
+            arrowUp(step);
         } else {
             button(step)->click();
         }
@@ -173,9 +161,8 @@ struct Screen {
         for (const QString& name : kBars) {
             s.bars << bar(name)->barValue();
         }
-        const QLabel* verdict = get<QLabel>(QStringLiteral("lblSol"));
-        s.verdict = verdict->text();
-        s.verdictColor = verdict->palette().color(QPalette::WindowText);
+        s.verdict = verdict()->text();
+        s.verdictColor = verdictColor();
         s.gripperCaption = button(QStringLiteral("cmdPinza"))->text();
         s.grados = variables.grados;
         s.teta = {variables.teta0, variables.teta1, variables.teta2, variables.teta3};

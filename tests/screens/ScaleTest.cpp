@@ -16,6 +16,7 @@
 #include "CaptionButton.h"
 #include "Pantallas.h"
 #include "QtSurface.h"
+#include "ScreenNamed.h"
 #include "Twips.h"
 #include "Variables.h"
 #include "VerticalBar.h"
@@ -53,15 +54,7 @@ class ScaleTest : public QObject {
     Pantallas pantallas_{variables_};
     const double factor_ = scaleFactor();
 
-    QWidget& window(const QString& name) {
-        if (name == "frmPrincipal")
-            return pantallas_.principal();
-        if (name == "frmCreditos")
-            return pantallas_.creditos();
-        if (name == "frmDirecta")
-            return pantallas_.directa();
-        return pantallas_.inversa();
-    }
+    QWidget& window(const QString& name) { return test::screenNamed(pantallas_, name); }
 
     static void addWindowRows() {
         QTest::addColumn<QString>("window");

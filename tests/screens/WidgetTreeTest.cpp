@@ -10,6 +10,7 @@
 
 #include "Pantallas.h"
 #include "QtSurface.h"
+#include "ScreenNamed.h"
 #include "Twips.h"
 #include "Variables.h"
 #include "VerticalBar.h"
@@ -40,13 +41,7 @@ class WidgetTreeTest : public QObject {
     Variables variables_;
     Pantallas pantallas_{variables_};
 
-    QWidget* screen(const QString& name) {
-        if (name == "frmPrincipal")
-            return &pantallas_.principal();
-        if (name == "frmCreditos")
-            return &pantallas_.creditos();
-        return &pantallas_.directa();
-    }
+    QWidget* screen(const QString& name) { return &test::screenNamed(pantallas_, name); }
 
   private slots:
     void controls_data();
