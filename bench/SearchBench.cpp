@@ -18,8 +18,8 @@ namespace {
 
 using SearchFunction = Solution (*)(float, float, float);
 
-Solution literal(float x, float y, float z) {
-    return reference::literalSearch(x, y, z);
+Solution stepByStep(float x, float y, float z) {
+    return reference::stepByStepSearch(x, y, z);
 }
 
 void searchOne(benchmark::State& state, SearchFunction search, Target t) {
@@ -74,7 +74,7 @@ const bool registered = [] {
     const struct {
         const char* prefix;
         SearchFunction search;
-    } searches[] = {{"search", &BuscarSolucion}, {"literal", &literal}};
+    } searches[] = {{"search", &BuscarSolucion}, {"literal", &stepByStep}};
     for (const auto& impl : searches) {
         const std::string p = impl.prefix;
         benchmark::RegisterBenchmark((p + "/worst case " + kWorstCase.name()).c_str(), searchOne,

@@ -16,7 +16,7 @@
 #include <initializer_list>
 
 #include "Controls.h"
-#include "Pantallas.h"
+#include "ScreenSet.h"
 #include "Variables.h"
 #include "VerticalBar.h"
 #include "frmPrincipal.h"
@@ -116,8 +116,8 @@ void reportMemory(const char* where) {
     }
 }
 
-void session(cinematica::Pantallas& pantallas) {
-    QWidget& menu = pantallas.principal();
+void session(cinematica::ScreenSet& screens) {
+    QWidget& menu = screens.principal();
     settle(menu);
 
     QWidget& directa = openScreen(menu, "cmdDirecta");
@@ -150,8 +150,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     cinematica::setUpApplication(app);
     cinematica::Variables variables;
-    cinematica::Pantallas pantallas(variables);
-    pantallas.principal().show();
-    QTimer::singleShot(0, [&pantallas] { session(pantallas); });
+    cinematica::ScreenSet screens(variables);
+    screens.principal().show();
+    QTimer::singleShot(0, [&screens] { session(screens); });
     return app.exec();
 }

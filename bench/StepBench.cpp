@@ -12,8 +12,8 @@
 #include <QWindow>
 #include <vector>
 
-#include "Pantallas.h"
 #include "QtSurface.h"
+#include "ScreenSet.h"
 #include "StepStats.h"
 #include "Variables.h"
 #include "VerticalBar.h"
@@ -84,11 +84,11 @@ bool showAndStart(QWidget& screen) {
 }
 
 template <typename Screen>
-void barSteps(benchmark::State& state, Screen& (Pantallas::*open)(),
+void barSteps(benchmark::State& state, Screen& (ScreenSet::*open)(),
               std::vector<const char*> barNames) {
     Variables variables;
-    Pantallas pantallas(variables);
-    Screen& screen = (pantallas.*open)();
+    ScreenSet screens(variables);
+    Screen& screen = (screens.*open)();
     if (!showAndStart(screen)) {
         state.SkipWithError("the screen was not shown");
         return;
@@ -137,12 +137,12 @@ void barSteps(benchmark::State& state, Screen& (Pantallas::*open)(),
 }
 
 void directaStep(benchmark::State& state) {
-    barSteps<frmDirecta>(state, &Pantallas::directa,
+    barSteps<frmDirecta>(state, &ScreenSet::directa,
                          {"vsCintura", "vshombro", "vscodo", "vsmuñeca"});
 }
 
 void inversaStep(benchmark::State& state) {
-    barSteps<frmInversa>(state, &Pantallas::inversa, {"vsX", "vsZ", "vsY"});
+    barSteps<frmInversa>(state, &ScreenSet::inversa, {"vsX", "vsZ", "vsY"});
 }
 
 const bool registered = [] {

@@ -238,7 +238,7 @@ int Calculator::runArguments(Command command, const std::vector<std::string>& ar
         return kOk;
     }
     const Solution s = BuscarSolucion(v[0], v[1], v[2]);
-    out_ << s.veredicto() << '\n';
+    out_ << s.verdict() << '\n';
     if (s.found) {
         // Every number is turned into text here, never by the stream, whose locale could
         // change the decimal separator or group the digits.
@@ -281,7 +281,7 @@ int Calculator::runTsv(Command command) {
                    significant(j.alfa3, 17);
         } else {
             const Solution s = BuscarSolucion(v[0], v[1], v[2]);
-            row += std::string(s.veredicto()) + '\t' + std::to_string(s.candidate);
+            row += std::string(s.verdict()) + '\t' + std::to_string(s.candidate);
             if (s.found) {
                 for (double t : {s.teta0, s.teta1, s.teta2, s.teta3}) {
                     row += '\t' + significant(t, 17);

@@ -131,7 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkSolution(v.x, v.y, v.z, s);
     // The search skips work it can prove useless; its answer must still be, bit for bit,
     // that of the search written out step by step.
-    const Solution plain = reference::literalSearch(v.x, v.y, v.z);
+    const Solution plain = reference::stepByStepSearch(v.x, v.y, v.z);
     if (plain.found != s.found || plain.candidate != s.candidate ||
         std::bit_cast<std::uint64_t>(plain.teta0) != std::bit_cast<std::uint64_t>(s.teta0) ||
         std::bit_cast<std::uint64_t>(plain.teta1) != std::bit_cast<std::uint64_t>(s.teta1) ||

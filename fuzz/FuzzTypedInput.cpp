@@ -36,9 +36,9 @@
 #include "InverseSearch.h"
 #include "ModelChecks.h"
 #include "NumberReading.h"
-#include "Pantallas.h"
 #include "RecordingSurface.h"
 #include "SceneChecks.h"
+#include "ScreenSet.h"
 #include "Variables.h"
 #include "VerticalBar.h"
 #include "frmInversa.h"
@@ -71,7 +71,7 @@ struct State {
 // A started inverse screen drawing into a recorder.
 class Screen {
   public:
-    Screen() : form_(pantallas_.inversa()) {
+    Screen() : form_(screens_.inversa()) {
         form_.setDrawingObserver(&surface_);
         button("cmdIni")->click();
         for (int i = 0; i < kBoxCount; ++i) {
@@ -141,7 +141,7 @@ class Screen {
 
     RecordingSurface surface_;
     Variables variables_;
-    Pantallas pantallas_{variables_};
+    ScreenSet screens_{variables_};
     frmInversa& form_;
     std::array<QLineEdit*, kBoxCount> boxes_{};
     std::array<VerticalBar*, 3> bars_{};
@@ -225,7 +225,7 @@ void barStep(Screen& screen, int index, bool up) {
     }
     const Solution s = BuscarSolucion(target[0], target[1], target[2]);
     checkSolution(target[0], target[1], target[2], s);
-    if (after.verdict != QString::fromUtf8(s.veredicto())) {
+    if (after.verdict != QString::fromUtf8(s.verdict())) {
         fail("%s shows \"%s\" for (%a, %a, %a)", step, qPrintable(after.verdict), target[0],
              target[1], target[2]);
     }

@@ -46,7 +46,7 @@ inline constexpr double kFloatSlack = 1e-4;
 
 // Checks one answer of the search for the target (x, y, z).
 inline void checkSolution(float x, float y, float z, const Solution& s) {
-    if (!isVerdict(s.veredicto())) {
+    if (!isVerdict(s.verdict())) {
         fail("verdict is not one of the two texts for (%a, %a, %a)", x, y, z);
     }
     if (!s.found) {

@@ -14,7 +14,7 @@ struct Solution {
     double teta0 = 0, teta1 = 0, teta2 = 0, teta3 = 0;  // waist, shoulder, elbow, wrist
     int candidate = 0;  // 1-based index of the accepted shoulder candidate, 0 for none
 
-    const char* veredicto() const { return found ? kSiHaySolucion : kNoHaySolucion; }
+    const char* verdict() const { return found ? kSiHaySolucion : kNoHaySolucion; }
 };
 
 // Searches joint angles that put the gripper base on the target (x, y, z). Here x runs

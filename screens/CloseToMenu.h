@@ -6,7 +6,7 @@ class QWidget;
 
 namespace cinematica {
 
-class Pantallas;
+class ScreenSet;
 
 // Turns the close box of a screen other than the menu into the way back to the menu:
 // the close is refused, the screen hidden and kept with all its state, and the menu
@@ -15,13 +15,13 @@ class Pantallas;
 class CloseToMenu : public QObject {
     Q_OBJECT
   public:
-    CloseToMenu(Pantallas& pantallas, QWidget& screen);
+    CloseToMenu(ScreenSet& screens, QWidget& screen);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    Pantallas& pantallas_;
+    ScreenSet& screens_;
     QWidget& screen_;
 };
 

@@ -5,15 +5,15 @@
 #include <QPushButton>
 
 #include "Controls.h"
-#include "Pantallas.h"
+#include "ScreenSet.h"
 #include "Twips.h"
 
 namespace cinematica {
 
-frmCreditos::frmCreditos(Pantallas& pantallas)
+frmCreditos::frmCreditos(ScreenSet& screens)
     : ScreenWindow(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint),
-      pantallas_(pantallas) {
+      screens_(screens) {
     setObjectName(QStringLiteral("frmCreditos"));
     setWindowTitle(QStringLiteral("Créditos"));
     setFont(screenFont());
@@ -51,7 +51,7 @@ frmCreditos::frmCreditos(Pantallas& pantallas)
     cmdSalir->setAutoFillBackground(true);
     cmdSalir->setFocus();
 
-    connect(cmdSalir, &QPushButton::clicked, this, [this] { pantallas_.backToMenu(*this); });
+    connect(cmdSalir, &QPushButton::clicked, this, [this] { screens_.backToMenu(*this); });
 }
 
 void frmCreditos::showEvent(QShowEvent* event) {

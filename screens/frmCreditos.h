@@ -4,19 +4,19 @@
 
 namespace cinematica {
 
-class Pantallas;
+class ScreenSet;
 
 // The credits screen: who made the program, and a way back to the menu.
 class frmCreditos : public ScreenWindow {
     Q_OBJECT
   public:
-    explicit frmCreditos(Pantallas& pantallas);
+    explicit frmCreditos(ScreenSet& screens);
 
   protected:
     void showEvent(QShowEvent* event) override;
 
   private:
-    Pantallas& pantallas_;
+    ScreenSet& screens_;
     bool placed_ = false;
 };
 

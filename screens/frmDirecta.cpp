@@ -8,8 +8,8 @@
 #include "AngleConversion.h"
 #include "Controls.h"
 #include "NumberReading.h"
-#include "Pantallas.h"
 #include "QtSurface.h"
+#include "ScreenSet.h"
 #include "Twips.h"
 #include "Variables.h"
 #include "VerticalBar.h"
@@ -32,10 +32,10 @@ float numberOfText(const QString& text) {
 
 }  // namespace
 
-frmDirecta::frmDirecta(Pantallas& pantallas)
-    : KinematicsScreen(pantallas.variables(), QStringLiteral("Cinemática Directa"), 10125, 7275),
-      pantallas_(pantallas),
-      variables_(pantallas.variables()) {
+frmDirecta::frmDirecta(ScreenSet& screens)
+    : KinematicsScreen(screens.variables(), QStringLiteral("Cinemática Directa"), 10125, 7275),
+      screens_(screens),
+      variables_(screens.variables()) {
     setObjectName(QStringLiteral("frmDirecta"));
     buildControls();
     loadStep();
@@ -261,7 +261,7 @@ void frmDirecta::gripperStep() {
 }
 
 void frmDirecta::leaveStep() {
-    pantallas_.backToMenu(*this);
+    screens_.backToMenu(*this);
 }
 
 }  // namespace cinematica

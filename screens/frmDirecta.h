@@ -8,7 +8,7 @@ class QPushButton;
 
 namespace cinematica {
 
-class Pantallas;
+class ScreenSet;
 class Variables;
 class VerticalBar;
 
@@ -23,7 +23,7 @@ class VerticalBar;
 class frmDirecta : public KinematicsScreen {
     Q_OBJECT
   public:
-    explicit frmDirecta(Pantallas& pantallas);
+    explicit frmDirecta(ScreenSet& screens);
     ~frmDirecta() override;
 
     // Draws the arm in the given pose (radians) and writes the gripper base into cx, cy, cz.
@@ -43,7 +43,7 @@ class frmDirecta : public KinematicsScreen {
     void gripperStep();
     void leaveStep();
 
-    Pantallas& pantallas_;
+    ScreenSet& screens_;
     Variables& variables_;
 
     QPushButton* cmdIni_ = nullptr;

@@ -12,9 +12,9 @@
 #include "Controls.h"
 #include "InverseSearch.h"
 #include "NumberReading.h"
-#include "Pantallas.h"
 #include "QtSurface.h"
 #include "Readout.h"
+#include "ScreenSet.h"
 #include "Twips.h"
 #include "Variables.h"
 #include "VerticalBar.h"
@@ -43,9 +43,9 @@ QLineEdit* makeEntry(QWidget* parent, const QString& name, const QString& text, 
 
 }  // namespace
 
-frmInversa::frmInversa(Pantallas& pantallas)
-    : KinematicsScreen(pantallas.variables(), QStringLiteral("Cinemática Inversa"), 11265, 7575),
-      pantallas_(pantallas) {
+frmInversa::frmInversa(ScreenSet& screens)
+    : KinematicsScreen(screens.variables(), QStringLiteral("Cinemática Inversa"), 11265, 7575),
+      screens_(screens) {
     setObjectName(QStringLiteral("frmInversa"));
     buildControls();
 }
@@ -194,7 +194,7 @@ void frmInversa::calculo() {
         return;
     }
     const Solution solution = BuscarSolucion(*x, *y, *z);
-    lblSol_->setText(QString::fromUtf8(solution.veredicto()));
+    lblSol_->setText(QString::fromUtf8(solution.verdict()));
     // Screen readers announce the verdict, not the label's first caption.
     lblSol_->setAccessibleName(lblSol_->text());
     if (solution.found) {
@@ -232,7 +232,7 @@ void frmInversa::startStep() {
     }
     surface().setView(ViewPoint{-35, 35}, ViewPoint{35, -35});
     frame();
-    Variables& variables = pantallas_.variables();
+    Variables& variables = screens_.variables();
     variables.IniciarModelo();
     variables.pinzaAbierta = -1;
     cmdIni_->setEnabled(false);
@@ -246,7 +246,7 @@ void frmInversa::homeStep() {
     if (!angles) {
         return;
     }
-    Variables& v = pantallas_.variables();
+    Variables& v = screens_.variables();
     v.teta0 = (*angles)[0];
     v.teta1 = (*angles)[1];
     v.teta2 = (*angles)[2];
@@ -271,13 +271,13 @@ void frmInversa::gripperStep() {
     if (!angles) {
         return;
     }
-    const std::string caption = pantallas_.variables().AlternarPinza();
+    const std::string caption = screens_.variables().AlternarPinza();
     cmdPinza_->setText(QString::fromStdString(caption));
     redraw((*angles)[0], (*angles)[1], (*angles)[2], (*angles)[3]);
 }
 
 void frmInversa::leaveStep() {
-    pantallas_.backToMenu(*this);
+    screens_.backToMenu(*this);
 }
 
 }  // namespace cinematica

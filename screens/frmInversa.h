@@ -12,7 +12,7 @@ class QPushButton;
 
 namespace cinematica {
 
-class Pantallas;
+class ScreenSet;
 class VerticalBar;
 
 // The inverse-kinematics screen: three scroll bars move a target point for the gripper
@@ -25,7 +25,7 @@ class VerticalBar;
 class frmInversa : public KinematicsScreen {
     Q_OBJECT
   public:
-    explicit frmInversa(Pantallas& pantallas);
+    explicit frmInversa(ScreenSet& screens);
     ~frmInversa() override;
 
     // Reads the target boxes, runs the search and shows its verdict; with a solution it
@@ -52,7 +52,7 @@ class frmInversa : public KinematicsScreen {
     std::optional<std::array<float, 4>> readJointBoxes() const;
     void setHomeTarget();
 
-    Pantallas& pantallas_;
+    ScreenSet& screens_;
 
     QPushButton* cmdIni_ = nullptr;
     QPushButton* cmdHome_ = nullptr;

@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "Controls.h"
-#include "Pantallas.h"
+#include "ScreenSet.h"
 #include "Twips.h"
 #include "frmCreditos.h"
 #include "frmDirecta.h"
@@ -12,10 +12,10 @@
 
 namespace cinematica {
 
-frmPrincipal::frmPrincipal(Pantallas& pantallas)
+frmPrincipal::frmPrincipal(ScreenSet& screens)
     : ScreenWindow(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint),
-      pantallas_(pantallas) {
+      screens_(screens) {
     setObjectName(QStringLiteral("frmPrincipal"));
     setWindowTitle(QStringLiteral("Menu Principal"));
     setFont(screenFont());
@@ -39,18 +39,18 @@ frmPrincipal::frmPrincipal(Pantallas& pantallas)
     cmdCred->setFocus();
 
     connect(cmdCred, &QPushButton::clicked, this,
-            [this] { pantallas_.navigate(*this, pantallas_.creditos()); });
+            [this] { screens_.navigate(*this, screens_.creditos()); });
     connect(cmdDirecta, &QPushButton::clicked, this,
-            [this] { pantallas_.navigate(*this, pantallas_.directa()); });
+            [this] { screens_.navigate(*this, screens_.directa()); });
     connect(cmdInversa, &QPushButton::clicked, this,
-            [this] { pantallas_.navigate(*this, pantallas_.inversa()); });
-    connect(cmdSalir, &QPushButton::clicked, this, [this] { pantallas_.endProgram(); });
+            [this] { screens_.navigate(*this, screens_.inversa()); });
+    connect(cmdSalir, &QPushButton::clicked, this, [this] { screens_.endProgram(); });
 }
 
 void frmPrincipal::closeEvent(QCloseEvent* event) {
     // Closing the menu ends the program, as "&Salir" does.
     event->accept();
-    pantallas_.endProgram();
+    screens_.endProgram();
 }
 
 void frmPrincipal::showEvent(QShowEvent* event) {

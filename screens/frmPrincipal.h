@@ -6,21 +6,21 @@ class QPushButton;
 
 namespace cinematica {
 
-class Pantallas;
+class ScreenSet;
 
 // The main menu, the first screen and the only one created at start. It opens the
 // other three screens and ends the program.
 class frmPrincipal : public ScreenWindow {
     Q_OBJECT
   public:
-    explicit frmPrincipal(Pantallas& pantallas);
+    explicit frmPrincipal(ScreenSet& screens);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
   private:
-    Pantallas& pantallas_;
+    ScreenSet& screens_;
     bool placed_ = false;
 };
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "Controls.h"
-#include "Pantallas.h"
+#include "ScreenSet.h"
 #include "Variables.h"
 #include "frmPrincipal.h"
 
@@ -58,8 +58,8 @@ int main(int argc, char* argv[]) {
     cinematica::setUpApplication(app);
 
     cinematica::Variables variables;
-    cinematica::Pantallas pantallas(variables);
-    cinematica::frmPrincipal& menu = pantallas.principal();
+    cinematica::ScreenSet screens(variables);
+    cinematica::frmPrincipal& menu = screens.principal();
     if (qEnvironmentVariable("CINEMATICA_EXIT_AFTER_FIRST_PAINT") == QLatin1String("1")) {
         new ExitAfterFirstPaint(menu);
     }

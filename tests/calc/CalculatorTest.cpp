@@ -177,7 +177,7 @@ void CalculatorTest::inversaTsv() {
         for (int k = 0; k < 3; ++k) {
             QVERIFY(readBack<float>(f[k]) == targets[i][k]);
         }
-        QCOMPARE(f[3], QString::fromUtf8(s.veredicto()));
+        QCOMPARE(f[3], QString::fromUtf8(s.verdict()));
         QCOMPARE(f[4].toInt(), s.candidate);
         if (s.found) {
             QVERIFY(readBack<double>(f[5]) == s.teta0);

@@ -16,14 +16,14 @@
 using cinematica::BuscarSolucion;
 using cinematica::Solution;
 using cinematica::reference::CandidateTrace;
-using cinematica::reference::literalSearch;
+using cinematica::reference::stepByStepSearch;
 
 namespace {
 
 // Empty when both answers agree bit for bit, otherwise a description of the first
 // difference.
 QString difference(float x, float y, float z) {
-    const Solution want = literalSearch(x, y, z);
+    const Solution want = stepByStepSearch(x, y, z);
     const Solution got = BuscarSolucion(x, y, z);
     const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
     if (got.found == want.found && got.candidate == want.candidate &&
@@ -246,7 +246,7 @@ void InverseSearchDifferentialTest::elbowBeyondTargetNeverPasses() {
     int skipped = 0;
     for (float z = zLow; z <= zHigh; z += 0.125f) {
         std::vector<CandidateTrace> trace;
-        literalSearch(x, y, z, &trace);
+        stepByStepSearch(x, y, z, &trace);
         for (const CandidateTrace& step : trace) {
             if (step.reached && step.dr < 0) {
                 ++skipped;
@@ -289,7 +289,7 @@ void InverseSearchDifferentialTest::negativeCosineNeverPasses() {
     QFETCH(float, z);
     constexpr double kWristUpper = 157.08 / 180;
     std::vector<CandidateTrace> trace;
-    literalSearch(x, y, z, &trace);
+    stepByStepSearch(x, y, z, &trace);
     int belowWristLimit = 0;
     for (const CandidateTrace& step : trace) {
         if (step.reached && step.c < 0) {
@@ -316,7 +316,7 @@ void InverseSearchDifferentialTest::shortcutsHoldAcrossTheArmPlane() {
     for (int i = -60; i <= 60; ++i) {
         for (int k = -60; k <= 60; ++k) {
             trace.clear();
-            literalSearch(float(i * 0.5), 0.0f, float(k * 0.5), &trace);
+            stepByStepSearch(float(i * 0.5), 0.0f, float(k * 0.5), &trace);
             for (const CandidateTrace& step : trace) {
                 if (!step.reached) {
                     continue;
@@ -383,7 +383,7 @@ void InverseSearchDifferentialTest::matchesAtTheElbowUpperLimit() {
             const float x = float(ex + reach * std::cos(direction));
             const float z = float(ez + reach * std::sin(direction));
             std::vector<CandidateTrace> trace;
-            literalSearch(x, 0.0f, z, &trace);
+            stepByStepSearch(x, 0.0f, z, &trace);
             if (int(trace.size()) < candidate) {
                 continue;  // accepted earlier
             }
@@ -433,7 +433,7 @@ void InverseSearchDifferentialTest::matchesWhereTheCandidateTableMatters() {
     QFETCH(float, z);
     QFETCH(int, candidate);
     std::vector<CandidateTrace> trace;
-    const Solution want = literalSearch(x, y, z, &trace);
+    const Solution want = stepByStepSearch(x, y, z, &trace);
     QCOMPARE(want.candidate, candidate);
     // Without a solution every shoulder candidate has been tried.
     QCOMPARE(int(trace.size()), candidate == 0 ? cinematica::kShoulderCandidates : candidate);

@@ -96,8 +96,8 @@ void InverseSearchTest::targets() {
     const Solution s = BuscarSolucion(x, y, z);
     QCOMPARE(s.candidate, candidate);
     QCOMPARE(s.found, candidate != 0);
-    QCOMPARE(QString::fromUtf8(s.veredicto()), candidate != 0 ? QStringLiteral("SI hay solución")
-                                                              : QStringLiteral("NO hay solución"));
+    QCOMPARE(QString::fromUtf8(s.verdict()), candidate != 0 ? QStringLiteral("SI hay solución")
+                                                            : QStringLiteral("NO hay solución"));
     if (!s.found) {
         return;
     }
@@ -230,7 +230,7 @@ void InverseSearchTest::nonFiniteTarget() {
     const Solution s = BuscarSolucion(x, y, z);
     QVERIFY(!s.found);
     QCOMPARE(s.candidate, 0);
-    QCOMPARE(QString::fromUtf8(s.veredicto()), QStringLiteral("NO hay solución"));
+    QCOMPARE(QString::fromUtf8(s.verdict()), QStringLiteral("NO hay solución"));
 }
 
 QTEST_APPLESS_MAIN(InverseSearchTest)

@@ -19,7 +19,7 @@ constexpr double kZeroSubstitute = 1e-20;
 
 }  // namespace
 
-Solution literalSearch(float x, float y, float z, std::vector<CandidateTrace>* trace) {
+Solution stepByStepSearch(float x, float y, float z, std::vector<CandidateTrace>* trace) {
     Solution none;
     if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) {
         return none;

@@ -23,6 +23,6 @@ struct CandidateTrace {
 // The inverse search written step by step, with no shortcut and nothing computed ahead:
 // the yardstick the product's search must match bit for bit. When 'trace' is given,
 // every candidate tried is appended to it.
-Solution literalSearch(float x, float y, float z, std::vector<CandidateTrace>* trace = nullptr);
+Solution stepByStepSearch(float x, float y, float z, std::vector<CandidateTrace>* trace = nullptr);
 
 }  // namespace cinematica::reference

@@ -10,8 +10,8 @@
 
 #include <map>
 
-#include "Pantallas.h"
 #include "ScreenNamed.h"
+#include "ScreenSet.h"
 #include "Variables.h"
 #include "VerticalBar.h"
 #include "frmCreditos.h"
@@ -56,9 +56,9 @@ class AccessibilityTest : public QObject {
     Q_OBJECT
 
     Variables variables_;
-    Pantallas pantallas_{variables_};
+    ScreenSet screens_{variables_};
 
-    QWidget& window(const QString& name) { return test::screenNamed(pantallas_, name); }
+    QWidget& window(const QString& name) { return test::screenNamed(screens_, name); }
 
     std::map<QString, Node> tree(const QString& window) {
         QWidget& screen = this->window(window);
@@ -219,7 +219,7 @@ void AccessibilityTest::controls() {
 
 // The verdict label is read by what it shows, so a screen reader follows the search.
 void AccessibilityTest::verdictIsReadAsItChanges() {
-    frmInversa& inversa = pantallas_.inversa();
+    frmInversa& inversa = screens_.inversa();
     const auto verdict = [this] {
         return tree(QStringLiteral("frmInversa")).at(QStringLiteral("lblSol")).name;
     };

@@ -12,8 +12,8 @@
 #include "ArmScene.h"
 #include "BarParts.h"
 #include "DrawingLog.h"
-#include "Pantallas.h"
 #include "QtSurface.h"
+#include "ScreenSet.h"
 #include "Variables.h"
 #include "VerticalBar.h"
 #include "frmDirecta.h"
@@ -70,10 +70,10 @@ class DirectaStepsTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<Variables> variables_;
-    std::unique_ptr<Pantallas> pantallas_;
+    std::unique_ptr<ScreenSet> screens_;
     DrawingLog log_;
 
-    frmDirecta& screen() { return pantallas_->directa(); }
+    frmDirecta& screen() { return screens_->directa(); }
     template <typename T = QWidget>
     T* control(const char* name) {
         T* c = screen().findChild<T*>(QString::fromUtf8(name));
@@ -88,7 +88,7 @@ class DirectaStepsTest : public QObject {
 
     // Opens the forward screen from the menu, as a user does, and attaches the log.
     void open() {
-        QTest::mouseClick(pantallas_->principal().findChild<QPushButton*>("cmdDirecta"),
+        QTest::mouseClick(screens_->principal().findChild<QPushButton*>("cmdDirecta"),
                           Qt::LeftButton);
         QVERIFY(QTest::qWaitForWindowExposed(&screen()));
         screen().setDrawingObserver(&log_);
@@ -121,12 +121,12 @@ class DirectaStepsTest : public QObject {
     }
     void init() {
         variables_ = std::make_unique<Variables>();
-        pantallas_ = std::make_unique<Pantallas>(*variables_);
-        pantallas_->principal().show();
+        screens_ = std::make_unique<ScreenSet>(*variables_);
+        screens_->principal().show();
         log_.forget();
     }
     void cleanup() {
-        pantallas_.reset();
+        screens_.reset();
         variables_.reset();
     }
 
@@ -173,7 +173,7 @@ void DirectaStepsTest::firstDisplayIsEmptyWithReadoutsFilled() {
     // Before the start step "&Salir" is disabled: a click leaves the screen up.
     click("cmdSalir");
     QVERIFY(screen().isVisible());
-    QVERIFY(!pantallas_->principal().isVisible());
+    QVERIFY(!screens_->principal().isVisible());
 
     // Nothing of what the load step drew shows.
     const QImage shown = screen().drawingArea().grab().toImage();
@@ -435,15 +435,14 @@ void DirectaStepsTest::leaveAndReturnKeepsEverything() {
 
     click("cmdSalir");
     QVERIFY(!screen().isVisible());
-    QVERIFY(pantallas_->principal().isVisible());
+    QVERIFY(screens_->principal().isVisible());
     log_.forget();
 
     frmDirecta* first = &screen();
-    QTest::mouseClick(pantallas_->principal().findChild<QPushButton*>("cmdDirecta"),
-                      Qt::LeftButton);
+    QTest::mouseClick(screens_->principal().findChild<QPushButton*>("cmdDirecta"), Qt::LeftButton);
     QCOMPARE(&screen(), first);
     QVERIFY(screen().isVisible());
-    QVERIFY(!pantallas_->principal().isVisible());
+    QVERIFY(!screens_->principal().isVisible());
     QVERIFY(log_.empty());  // showing again draws nothing
 
     // The load step did not run again: the bars are where they were left.
@@ -466,8 +465,8 @@ void DirectaStepsTest::closeBoxGoesBackToMenu() {
     bar("vscodo")->setBarValue(-50);
     QVERIFY(!screen().close());  // refused: the screen is kept
     QVERIFY(!screen().isVisible());
-    QVERIFY(pantallas_->principal().isVisible());
-    QVERIFY(pantallas_->hasDirecta());
+    QVERIFY(screens_->principal().isVisible());
+    QVERIFY(screens_->hasDirecta());
     QCOMPARE(bar("vscodo")->barValue(), -50);
     QCOMPARE(text("txtcodo"), QString("-50"));
 }

@@ -20,9 +20,9 @@
 #include "AngleConversion.h"
 #include "InversaRig.h"
 #include "NumberReading.h"
-#include "Pantallas.h"
 #include "Readout.h"
 #include "RecordingSurface.h"
+#include "ScreenSet.h"
 #include "Variables.h"
 #include "VerticalBar.h"
 #include "frmDirecta.h"
@@ -296,8 +296,8 @@ void HostileTextTest::forwardStartReadsItsOwnTexts() {
     QFETCH(QLocale, locale);
     QLocale::setDefault(locale);
     Variables variables;
-    Pantallas pantallas(variables);
-    frmDirecta& screen = pantallas.directa();
+    ScreenSet screens(variables);
+    frmDirecta& screen = screens.directa();
     screen.findChild<QPushButton*>(QStringLiteral("cmdIni"))->click();
     QCOMPARE(variables.grados, (std::array<float, 4>{0, 90, -90, 0}));
     QCOMPARE(variables.teta2, degreesToRadians(-90));

@@ -8,7 +8,7 @@
 #include "ArmScene.h"
 #include "InverseSearch.h"
 #include "OpLog.h"
-#include "Pantallas.h"
+#include "ScreenSet.h"
 #include "Variables.h"
 #include "VerticalBar.h"
 #include "frmInversa.h"
@@ -19,12 +19,12 @@ namespace cinematica::test {
 // its drawing going to an operation log.
 struct InversaRig {
     Variables variables;
-    Pantallas pantallas{variables};
+    ScreenSet screens{variables};
     frmInversa& form;
     OpLog surface;
 
     // The screen draws on its own surface and hands every operation to the log too.
-    InversaRig() : form(pantallas.inversa()) { form.setDrawingObserver(&surface); }
+    InversaRig() : form(screens.inversa()) { form.setDrawingObserver(&surface); }
 
     template <class W>
     W* get(const QString& name) {

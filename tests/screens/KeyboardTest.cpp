@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "Pantallas.h"
+#include "ScreenSet.h"
 #include "Variables.h"
 #include "VerticalBar.h"
 #include "frmCreditos.h"
@@ -27,7 +27,7 @@ class KeyboardTest : public QObject {
     Q_OBJECT
 
     Variables variables_;
-    Pantallas pantallas_{variables_};
+    ScreenSet screens_{variables_};
 
     static QString focusName() {
         const QWidget* w = QApplication::focusWidget();
@@ -126,8 +126,8 @@ class KeyboardTest : public QObject {
 };
 
 void KeyboardTest::initTestCase() {
-    pantallas_.principal().show();
-    QVERIFY(QTest::qWaitForWindowActive(&pantallas_.principal()));
+    screens_.principal().show();
+    QVERIFY(QTest::qWaitForWindowActive(&screens_.principal()));
 }
 
 void KeyboardTest::menuFocusOrder() {
@@ -137,7 +137,7 @@ void KeyboardTest::menuFocusOrder() {
 void KeyboardTest::creditsAndBackBySpace() {
     QCOMPARE(focusName(), QStringLiteral("cmdCred"));
     QVERIFY(press(Qt::Key_Space));
-    frmCreditos& creditos = pantallas_.creditos();
+    frmCreditos& creditos = screens_.creditos();
     QVERIFY(QTest::qWaitForWindowActive(&creditos));
     QVERIFY(onlyVisible(creditos));
     // "Menu principal" is the one control that takes the focus: Tab stays on it.
@@ -145,15 +145,15 @@ void KeyboardTest::creditsAndBackBySpace() {
     QCOMPARE(walk(2), QStringList({"cmdSalir", "cmdSalir"}));
 
     QVERIFY(press(Qt::Key_Space));
-    QVERIFY(QTest::qWaitForWindowActive(&pantallas_.principal()));
-    QVERIFY(onlyVisible(pantallas_.principal()));
+    QVERIFY(QTest::qWaitForWindowActive(&screens_.principal()));
+    QVERIFY(onlyVisible(screens_.principal()));
     QCOMPARE(focusName(), QStringLiteral("cmdCred"));
 }
 
 void KeyboardTest::forwardScreenByKeys() {
     QVERIFY(focusByTab("cmdDirecta"));
     QVERIFY(press(Qt::Key_Space));
-    frmDirecta& directa = pantallas_.directa();
+    frmDirecta& directa = screens_.directa();
     QVERIFY(QTest::qWaitForWindowActive(&directa));
     QVERIFY(onlyVisible(directa));
 
@@ -212,7 +212,7 @@ void KeyboardTest::forwardBarsFollowTheArrowKeys() {
     QFETCH(QString, box);
     QFETCH(int, key);
     QFETCH(int, change);
-    frmDirecta& directa = pantallas_.directa();
+    frmDirecta& directa = screens_.directa();
     auto* vs = directa.findChild<VerticalBar*>(bar);
     auto* txt = directa.findChild<QLineEdit*>(box);
     QVERIFY(vs && txt);
@@ -244,7 +244,7 @@ void KeyboardTest::forwardBarsFollowTheArrowKeys() {
 }
 
 void KeyboardTest::forwardHomeGripperAndLeave() {
-    frmDirecta& directa = pantallas_.directa();
+    frmDirecta& directa = screens_.directa();
     // Away from home first, from the keyboard: the elbow ten steps up.
     QVERIFY(focusByTab("vscodo"));
     for (int i = 0; i < 10; ++i)
@@ -268,14 +268,14 @@ void KeyboardTest::forwardHomeGripperAndLeave() {
     QCOMPARE(pinza->text(), QStringLiteral("Cerrar Pinza"));
 
     QVERIFY(accessKey(Qt::Key_S));
-    QVERIFY(QTest::qWaitForWindowActive(&pantallas_.principal()));
-    QVERIFY(onlyVisible(pantallas_.principal()));
+    QVERIFY(QTest::qWaitForWindowActive(&screens_.principal()));
+    QVERIFY(onlyVisible(screens_.principal()));
 }
 
 void KeyboardTest::inverseScreenByKeys() {
     QVERIFY(focusByTab("cmdInversa"));
     QVERIFY(press(Qt::Key_Space));
-    frmInversa& inversa = pantallas_.inversa();
+    frmInversa& inversa = screens_.inversa();
     QVERIFY(QTest::qWaitForWindowActive(&inversa));
     QVERIFY(onlyVisible(inversa));
     QCOMPARE(focusName(), QStringLiteral("cmdIni"));
@@ -326,26 +326,26 @@ void KeyboardTest::inverseScreenByKeys() {
     QCOMPARE(child<QPushButton>(inversa, "cmdPinza")->text(), QStringLiteral("Abrir Pinza"));
 
     QVERIFY(accessKey(Qt::Key_S));
-    QVERIFY(QTest::qWaitForWindowActive(&pantallas_.principal()));
-    QVERIFY(onlyVisible(pantallas_.principal()));
+    QVERIFY(QTest::qWaitForWindowActive(&screens_.principal()));
+    QVERIFY(onlyVisible(screens_.principal()));
 }
 
 // Coming back by the keyboard finds each screen as it was left.
 void KeyboardTest::screensComeBackAsLeft() {
     QVERIFY(focusByTab("cmdDirecta"));
     QVERIFY(press(Qt::Key_Space));
-    frmDirecta& directa = pantallas_.directa();
+    frmDirecta& directa = screens_.directa();
     QVERIFY(QTest::qWaitForWindowActive(&directa));
     QVERIFY(!child<QPushButton>(directa, "cmdIni")->isEnabled());
     QCOMPARE(child<QLineEdit>(directa, "txthombro")->text(), QStringLiteral("90"));
     // The inverse screen closed the gripper last; this screen's caption is its own.
     QCOMPARE(child<QPushButton>(directa, "cmdPinza")->text(), QStringLiteral("Cerrar Pinza"));
     QVERIFY(accessKey(Qt::Key_S));
-    QVERIFY(QTest::qWaitForWindowActive(&pantallas_.principal()));
+    QVERIFY(QTest::qWaitForWindowActive(&screens_.principal()));
 }
 
 void KeyboardTest::menuSalirEndsTheProgram() {
-    frmPrincipal& menu = pantallas_.principal();
+    frmPrincipal& menu = screens_.principal();
     QVERIFY(QTest::qWaitForWindowActive(&menu));
     QEventLoop loop;
     bool timedOut = false;

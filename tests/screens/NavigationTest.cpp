@@ -12,7 +12,7 @@
 #include <functional>
 #include <memory>
 
-#include "Pantallas.h"
+#include "ScreenSet.h"
 #include "Variables.h"
 #include "VerticalBar.h"
 #include "frmCreditos.h"
@@ -46,9 +46,9 @@ class NavigationTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<Variables> variables_;
-    std::unique_ptr<Pantallas> pantallas_;
+    std::unique_ptr<ScreenSet> screens_;
 
-    frmPrincipal& menu() { return pantallas_->principal(); }
+    frmPrincipal& menu() { return screens_->principal(); }
     void clickMenu(const char* name) {
         QTest::mouseClick(menu().findChild<QPushButton*>(name), Qt::LeftButton);
     }
@@ -75,12 +75,12 @@ class NavigationTest : public QObject {
   private slots:
     void init() {
         variables_ = std::make_unique<Variables>();
-        pantallas_ = std::make_unique<Pantallas>(*variables_);
+        screens_ = std::make_unique<ScreenSet>(*variables_);
         menu().show();
         QVERIFY(QTest::qWaitForWindowExposed(&menu()));
     }
     void cleanup() {
-        pantallas_.reset();
+        screens_.reset();
         variables_.reset();
     }
 
@@ -100,9 +100,9 @@ class NavigationTest : public QObject {
 
 void NavigationTest::startShowsOnlyTheMenuCentredWithFocusOnCreditos() {
     QCOMPARE(visibleScreens(), QList<QWidget*>{&menu()});
-    QVERIFY(!pantallas_->hasCreditos());
-    QVERIFY(!pantallas_->hasDirecta());
-    QVERIFY(!pantallas_->hasInversa());
+    QVERIFY(!screens_->hasCreditos());
+    QVERIFY(!screens_->hasDirecta());
+    QVERIFY(!screens_->hasInversa());
     const QPoint centre = menu().screen()->availableGeometry().center();
     const QPoint at = menu().frameGeometry().center();
     QVERIFY2((at - centre).manhattanLength() <= 1,
@@ -151,13 +151,13 @@ void NavigationTest::eachScreenGoesAndComesBack() {
 
 void NavigationTest::creditsTwiceIsTheSameScreen() {
     clickMenu("cmdCred");
-    frmCreditos* first = &pantallas_->creditos();
+    frmCreditos* first = &screens_->creditos();
     QVERIFY(first->isVisible());
     QTest::mouseClick(first->findChild<QPushButton*>("cmdSalir"), Qt::LeftButton);
     QVERIFY(!first->isVisible());
     QVERIFY(menu().isVisible());
     clickMenu("cmdCred");
-    QCOMPARE(&pantallas_->creditos(), first);
+    QCOMPARE(&screens_->creditos(), first);
     QVERIFY(first->isVisible());
     const QWidgetList all = QApplication::topLevelWidgets();
     QCOMPARE(std::count_if(all.begin(), all.end(),
@@ -168,9 +168,9 @@ void NavigationTest::creditsTwiceIsTheSameScreen() {
 void NavigationTest::currentScreenIsHiddenBeforeTheNextIsShown() {
     ShowHideLog log;
     log.watch(menu());
-    log.watch(pantallas_->creditos());  // created here, before it is first shown
+    log.watch(screens_->creditos());  // created here, before it is first shown
     clickMenu("cmdCred");
-    QTest::mouseClick(pantallas_->creditos().findChild<QPushButton*>("cmdSalir"), Qt::LeftButton);
+    QTest::mouseClick(screens_->creditos().findChild<QPushButton*>("cmdSalir"), Qt::LeftButton);
     QCOMPARE(log.events, (QStringList{"hide frmPrincipal", "show frmCreditos", "hide frmCreditos",
                                       "show frmPrincipal"}));
 }
@@ -263,7 +263,7 @@ void NavigationTest::leftKinematicsScreenGivesBackItsWindow() {
 void NavigationTest::hiddenMenuAndCreditsGiveBackTheirWindows() {
     const QPoint menuAt = menu().pos();
     clickMenu("cmdCred");
-    frmCreditos& credits = pantallas_->creditos();
+    frmCreditos& credits = screens_->creditos();
     QVERIFY(QTest::qWaitForWindowExposed(&credits));
     QCoreApplication::processEvents();
     QVERIFY(menu().windowHandle() == nullptr);
@@ -281,7 +281,7 @@ void NavigationTest::hiddenMenuAndCreditsGiveBackTheirWindows() {
 void NavigationTest::salirEndsTheProgram() {
     // With the forward screen started, posed and hidden, "&Salir" ends at once.
     clickMenu("cmdDirecta");
-    frmDirecta& d = pantallas_->directa();
+    frmDirecta& d = screens_->directa();
     QTest::mouseClick(d.findChild<QPushButton*>("cmdIni"), Qt::LeftButton);
     d.findChild<VerticalBar*>("vshombro")->setBarValue(110);
     QTest::mouseClick(d.findChild<QPushButton*>("cmdSalir"), Qt::LeftButton);

@@ -14,9 +14,9 @@
 #include <cmath>
 
 #include "CaptionButton.h"
-#include "Pantallas.h"
 #include "QtSurface.h"
 #include "ScreenNamed.h"
+#include "ScreenSet.h"
 #include "Twips.h"
 #include "Variables.h"
 #include "VerticalBar.h"
@@ -51,10 +51,10 @@ class ScaleTest : public QObject {
     Q_OBJECT
 
     Variables variables_;
-    Pantallas pantallas_{variables_};
+    ScreenSet screens_{variables_};
     const double factor_ = scaleFactor();
 
-    QWidget& window(const QString& name) { return test::screenNamed(pantallas_, name); }
+    QWidget& window(const QString& name) { return test::screenNamed(screens_, name); }
 
     static void addWindowRows() {
         QTest::addColumn<QString>("window");
@@ -201,7 +201,7 @@ void ScaleTest::captionsFit() {
 void ScaleTest::forwardDrawingIsCrisp() {
     if (factor_ != 2.0)
         QSKIP("the drawing's pixels are checked at factor 2");
-    frmDirecta& directa = pantallas_.directa();
+    frmDirecta& directa = screens_.directa();
     directa.setWindowState(Qt::WindowNoState);
     directa.resize(1001, 701);
     QTRY_COMPARE(directa.drawingArea().size(), QSize(1001, 701));

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <QtGlobal>
 
-#include "Pantallas.h"
+#include "ScreenSet.h"
 #include "frmCreditos.h"
 #include "frmDirecta.h"
 #include "frmInversa.h"
@@ -13,15 +13,15 @@
 namespace cinematica::test {
 
 // The registry's screen with this object name, created on first use as the program does.
-inline QWidget& screenNamed(Pantallas& pantallas, const QString& name) {
+inline QWidget& screenNamed(ScreenSet& screens, const QString& name) {
     if (name == QLatin1String("frmPrincipal"))
-        return pantallas.principal();
+        return screens.principal();
     if (name == QLatin1String("frmCreditos"))
-        return pantallas.creditos();
+        return screens.creditos();
     if (name == QLatin1String("frmDirecta"))
-        return pantallas.directa();
+        return screens.directa();
     if (name == QLatin1String("frmInversa"))
-        return pantallas.inversa();
+        return screens.inversa();
     qFatal("no screen named %s", qPrintable(name));
 }
 

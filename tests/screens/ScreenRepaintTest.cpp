@@ -13,7 +13,7 @@
 #include <QTest>
 #include <QWindow>
 
-#include "Pantallas.h"
+#include "ScreenSet.h"
 #include "Variables.h"
 #include "VerticalBar.h"
 #include "frmDirecta.h"
@@ -94,9 +94,9 @@ class ScreenRepaintTest : public QObject {
   private slots:
     void forwardScreenSteps() {
         Variables variables;
-        Pantallas pantallas(variables);
-        frmDirecta& screen = pantallas.directa();
-        pantallas.navigate(pantallas.principal(), screen);
+        ScreenSet screens(variables);
+        frmDirecta& screen = screens.directa();
+        screens.navigate(screens.principal(), screen);
         QVERIFY(QTest::qWaitForWindowExposed(&screen));
         click(screen, "cmdIni");
         runEvents();
@@ -128,7 +128,7 @@ class ScreenRepaintTest : public QObject {
         // Left and opened again: a new window, painted in full, then steps as before.
         click(screen, "cmdSalir");
         runEvents();
-        pantallas.navigate(pantallas.principal(), screen);
+        screens.navigate(screens.principal(), screen);
         QVERIFY(QTest::qWaitForWindowExposed(&screen));
         runEvents();
         QCOMPARE(differingPixels(onScreen(screen), fullRender(screen)), 0);
@@ -139,9 +139,9 @@ class ScreenRepaintTest : public QObject {
 
     void inverseScreenSteps() {
         Variables variables;
-        Pantallas pantallas(variables);
-        frmInversa& screen = pantallas.inversa();
-        pantallas.navigate(pantallas.principal(), screen);
+        ScreenSet screens(variables);
+        frmInversa& screen = screens.inversa();
+        screens.navigate(screens.principal(), screen);
         QVERIFY(QTest::qWaitForWindowExposed(&screen));
         click(screen, "cmdIni");
         runEvents();

@@ -25,7 +25,7 @@
 #include "AngleConversion.h"
 #include "InverseSearch.h"
 #include "NumberReading.h"
-#include "Pantallas.h"
+#include "ScreenSet.h"
 #include "Variables.h"
 #include "VerticalBar.h"
 #include "frmDirecta.h"
@@ -74,7 +74,7 @@ class SoakTest : public QObject {
     Q_OBJECT
 
     Variables variables_;
-    Pantallas pantallas_{variables_};
+    ScreenSet screens_{variables_};
 
     // What the test expects of the gripper: the shared flag, and the caption each screen
     // set with its own last click.
@@ -103,9 +103,9 @@ class SoakTest : public QObject {
     static VerticalBar* bar(QWidget& screen, const QString& name) {
         return child<VerticalBar>(screen, name);
     }
-    QWidget& directa() { return pantallas_.directa(); }
-    QWidget& inversa() { return pantallas_.inversa(); }
-    QWidget& menu() { return pantallas_.principal(); }
+    QWidget& directa() { return screens_.directa(); }
+    QWidget& inversa() { return screens_.inversa(); }
+    QWidget& menu() { return screens_.principal(); }
 
     void goTo(QWidget& from, QWidget& to) {
         click(from, QStringLiteral("cmdSalir"));

@@ -8,9 +8,9 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "Pantallas.h"
 #include "QtSurface.h"
 #include "ScreenNamed.h"
+#include "ScreenSet.h"
 #include "Twips.h"
 #include "Variables.h"
 #include "VerticalBar.h"
@@ -39,9 +39,9 @@ class WidgetTreeTest : public QObject {
     Q_OBJECT
 
     Variables variables_;
-    Pantallas pantallas_{variables_};
+    ScreenSet screens_{variables_};
 
-    QWidget* screen(const QString& name) { return &test::screenNamed(pantallas_, name); }
+    QWidget* screen(const QString& name) { return &test::screenNamed(screens_, name); }
 
   private slots:
     void controls_data();
@@ -288,7 +288,7 @@ void WidgetTreeTest::focusOrder() {
 }
 
 void WidgetTreeTest::directaSurfaceLiesBeneathControls() {
-    frmDirecta& d = pantallas_.directa();
+    frmDirecta& d = screens_.directa();
     QWidget* surface = &d.drawingArea();
     QCOMPARE(surface->parentWidget(), &d);
     QCOMPARE(surface->geometry(), d.rect());
@@ -319,7 +319,7 @@ void WidgetTreeTest::directaSurfaceLiesBeneathControls() {
 }
 
 void WidgetTreeTest::creditsColours() {
-    frmCreditos& c = pantallas_.creditos();
+    frmCreditos& c = screens_.creditos();
     QVERIFY(c.autoFillBackground());
     QCOMPARE(c.palette().color(QPalette::Window), QColor(0x00, 0x00, 0x40));
     for (const char* name : {"Label1", "Label3", "Label4"}) {

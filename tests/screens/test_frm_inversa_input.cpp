@@ -141,7 +141,7 @@ void FrmInversaInputTest::typedText() {
         } else {
             const float y = float(target);
             const Solution s = BuscarSolucion(18, y, 13);
-            QCOMPARE(rig.verdict()->text(), QString::fromUtf8(s.veredicto()));
+            QCOMPARE(rig.verdict()->text(), QString::fromUtf8(s.verdict()));
             QCOMPARE(rig.verdictColor(), s.found ? QColor(0, 255, 0) : QColor(255, 0, 0));
             QCOMPARE(rig.surface.since(before.drawn), searchDrawing(rig.variables, 18, y, 13));
             if (!s.found) {

@@ -27,7 +27,7 @@ QPushButton* directaButton(frmDirecta& directa, const char* name) {
 
 void FrmInversaSharedTest::startReopensTheGripperLeftClosedByTheForwardScreen() {
     InversaRig rig;
-    frmDirecta& directa = rig.pantallas.directa();
+    frmDirecta& directa = rig.screens.directa();
     directaButton(directa, "cmdIni")->click();
     directaButton(directa, "cmdPinza")->click();
     QCOMPARE(rig.variables.pinzaAbierta, std::int16_t{0});
@@ -50,7 +50,7 @@ void FrmInversaSharedTest::startReopensTheGripperLeftClosedByTheForwardScreen() 
 
 void FrmInversaSharedTest::forwardHomeDrawsThePoseLeftByInverseHomeFirst() {
     InversaRig rig;
-    frmDirecta& directa = rig.pantallas.directa();
+    frmDirecta& directa = rig.screens.directa();
     directaButton(directa, "cmdIni")->click();
     // One forward bar away from home, so the forward Home draws more than once.
     directa.findChild<VerticalBar*>(QStringLiteral("vshombro"))
@@ -89,7 +89,7 @@ void FrmInversaSharedTest::forwardStartReopensTheGripperLeftClosedHere() {
     rig.pinza();
     QCOMPARE(rig.variables.pinzaAbierta, std::int16_t{0});
 
-    frmDirecta& directa = rig.pantallas.directa();
+    frmDirecta& directa = rig.screens.directa();
     directaButton(directa, "cmdIni")->click();
     QCOMPARE(rig.variables.pinzaAbierta, std::int16_t{-1});
     QCOMPARE(rig.button("cmdPinza")->text(), QStringLiteral("Abrir Pinza"));

@@ -416,9 +416,9 @@ void FrmInversaStepsTest::leaveShowsTheMenuAndKeepsTheScreen() {
 
     rig.button("cmdSalir")->click();
     QVERIFY(!rig.form.isVisible());
-    QVERIFY(static_cast<QWidget&>(rig.pantallas.principal()).isVisible());
-    QVERIFY(rig.pantallas.hasInversa());
-    QCOMPARE(&rig.pantallas.inversa(), &rig.form);
+    QVERIFY(static_cast<QWidget&>(rig.screens.principal()).isVisible());
+    QVERIFY(rig.screens.hasInversa());
+    QCOMPARE(&rig.screens.inversa(), &rig.form);
 
     rig.form.show();
     QCOMPARE(rig.jointTexts(), joints);
@@ -437,8 +437,8 @@ void FrmInversaStepsTest::closeBoxGoesBackToTheMenu() {
     const QStringList joints = rig.jointTexts();
     QVERIFY(!rig.form.close());
     QVERIFY(!rig.form.isVisible());
-    QVERIFY(static_cast<QWidget&>(rig.pantallas.principal()).isVisible());
-    QCOMPARE(&rig.pantallas.inversa(), &rig.form);
+    QVERIFY(static_cast<QWidget&>(rig.screens.principal()).isVisible());
+    QCOMPARE(&rig.screens.inversa(), &rig.form);
     QCOMPARE(rig.jointTexts(), joints);
 }
 

@@ -16,12 +16,12 @@ class frmInversa;
 // the program ends. Each accessor creates its screen the first time it is called
 // (which runs the screen's load step, where it has one) and returns the same instance
 // afterwards. All screens share the one pose state handed in here.
-class Pantallas {
+class ScreenSet {
   public:
-    explicit Pantallas(Variables& variables);
-    ~Pantallas();
-    Pantallas(const Pantallas&) = delete;
-    Pantallas& operator=(const Pantallas&) = delete;
+    explicit ScreenSet(Variables& variables);
+    ~ScreenSet();
+    ScreenSet(const ScreenSet&) = delete;
+    ScreenSet& operator=(const ScreenSet&) = delete;
 
     Variables& variables() { return variables_; }
 

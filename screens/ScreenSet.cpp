@@ -1,4 +1,4 @@
-#include "Pantallas.h"
+#include "ScreenSet.h"
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -11,19 +11,19 @@
 
 namespace cinematica {
 
-Pantallas::Pantallas(Variables& variables) : variables_(variables) {}
+ScreenSet::ScreenSet(Variables& variables) : variables_(variables) {}
 
 // The screens go in the reverse order of their members; none is shown any more then.
-Pantallas::~Pantallas() = default;
+ScreenSet::~ScreenSet() = default;
 
-frmPrincipal& Pantallas::principal() {
+frmPrincipal& ScreenSet::principal() {
     if (!principal_) {
         principal_ = std::make_unique<frmPrincipal>(*this);
     }
     return *principal_;
 }
 
-frmCreditos& Pantallas::creditos() {
+frmCreditos& ScreenSet::creditos() {
     if (!creditos_) {
         creditos_ = std::make_unique<frmCreditos>(*this);
         new CloseToMenu(*this, *creditos_);
@@ -31,7 +31,7 @@ frmCreditos& Pantallas::creditos() {
     return *creditos_;
 }
 
-frmDirecta& Pantallas::directa() {
+frmDirecta& ScreenSet::directa() {
     if (!directa_) {
         directa_ = std::make_unique<frmDirecta>(*this);
         new CloseToMenu(*this, *directa_);
@@ -39,7 +39,7 @@ frmDirecta& Pantallas::directa() {
     return *directa_;
 }
 
-frmInversa& Pantallas::inversa() {
+frmInversa& ScreenSet::inversa() {
     if (!inversa_) {
         inversa_ = std::make_unique<frmInversa>(*this);
         new CloseToMenu(*this, *inversa_);
@@ -47,18 +47,18 @@ frmInversa& Pantallas::inversa() {
     return *inversa_;
 }
 
-void Pantallas::navigate(QWidget& from, QWidget& to) {
+void ScreenSet::navigate(QWidget& from, QWidget& to) {
     // One screen at a time: the current one goes before the next one appears.
     from.hide();
     to.show();
     to.activateWindow();
 }
 
-void Pantallas::backToMenu(QWidget& from) {
+void ScreenSet::backToMenu(QWidget& from) {
     navigate(from, principal());
 }
 
-void Pantallas::endProgram() {
+void ScreenSet::endProgram() {
     // exit() rather than quit(): quit() first offers every window a close, and the
     // screens turn their close box into a way back to the menu.
     QCoreApplication::exit(0);
