@@ -95,4 +95,4 @@ void NumberReadingTest::floatRangeEdges() {
 }
 
 QTEST_MAIN(NumberReadingTest)
-#include "test_number_reading.moc"
+#include "NumberReadingTest.moc"

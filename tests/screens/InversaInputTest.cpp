@@ -13,7 +13,7 @@ using namespace cinematica::test;
 // Free text in the inverse screen's boxes. A step that reads a box holding no number in
 // the user's number format changes nothing: no search, no drawing, no verdict, no pose,
 // no gripper toggle; only the moved bar's own box takes the bar's value.
-class FrmInversaInputTest : public QObject {
+class InversaInputTest : public QObject {
     Q_OBJECT
   private slots:
     void cleanup() { QLocale::setDefault(QLocale::system()); }
@@ -75,7 +75,7 @@ QLocale localeNamed(const QString& name) {
 
 }  // namespace
 
-void FrmInversaInputTest::typedText_data() {
+void InversaInputTest::typedText_data() {
     // What the text means in a target box (read as a float), for the gripper step and for
     // the Home step (joint boxes read as doubles, degrees to float radians, and for Home
     // back to float degrees); kNone: not a number for that step.
@@ -119,7 +119,7 @@ void FrmInversaInputTest::typedText_data() {
     }
 }
 
-void FrmInversaInputTest::typedText() {
+void InversaInputTest::typedText() {
     QFETCH(QString, locale);
     QFETCH(QString, text);
     QFETCH(double, target);
@@ -193,7 +193,7 @@ void FrmInversaInputTest::typedText() {
     }
 }
 
-void FrmInversaInputTest::everyTargetBoxIsRead_data() {
+void InversaInputTest::everyTargetBoxIsRead_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("bar");
     QTest::addColumn<bool>("searches");  // the bar's own box is written over first
@@ -213,7 +213,7 @@ void FrmInversaInputTest::everyTargetBoxIsRead_data() {
                                << "vsZ" << true;
 }
 
-void FrmInversaInputTest::everyTargetBoxIsRead() {
+void InversaInputTest::everyTargetBoxIsRead() {
     QFETCH(QString, box);
     QFETCH(QString, bar);
     QFETCH(bool, searches);
@@ -231,14 +231,14 @@ void FrmInversaInputTest::everyTargetBoxIsRead() {
     }
 }
 
-void FrmInversaInputTest::everyJointBoxIsValidatedBeforeTheGripperToggles_data() {
+void InversaInputTest::everyJointBoxIsValidatedBeforeTheGripperToggles_data() {
     QTest::addColumn<QString>("box");
     for (const char* name : {"txtcintura", "txthombro", "txtcodo", "txtmuñeca"}) {
         QTest::newRow(name) << QString::fromUtf8(name);
     }
 }
 
-void FrmInversaInputTest::everyJointBoxIsValidatedBeforeTheGripperToggles() {
+void InversaInputTest::everyJointBoxIsValidatedBeforeTheGripperToggles() {
     QFETCH(QString, box);
     QLocale::setDefault(localeNamed("en"));
     for (const bool viaHome : {false, true}) {
@@ -256,5 +256,5 @@ void FrmInversaInputTest::everyJointBoxIsValidatedBeforeTheGripperToggles() {
     }
 }
 
-QTEST_MAIN(FrmInversaInputTest)
-#include "test_frm_inversa_input.moc"
+QTEST_MAIN(InversaInputTest)
+#include "InversaInputTest.moc"

@@ -11,7 +11,7 @@ using namespace cinematica::test;
 
 // The inverse screen's steps: start, the three target bars, Home, the gripper and the
 // way back to the menu, with the drawing compared against reference drawings.
-class FrmInversaStepsTest : public QObject {
+class InversaStepsTest : public QObject {
     Q_OBJECT
   private slots:
     void init() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
@@ -47,7 +47,7 @@ const QColor kRedText(255, 0, 0);
 
 }  // namespace
 
-void FrmInversaStepsTest::freshScreenDrawsNothingAndOffersOnlyStart() {
+void InversaStepsTest::freshScreenDrawsNothingAndOffersOnlyStart() {
     InversaRig rig;
     rig.form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&rig.form));
@@ -65,7 +65,7 @@ void FrmInversaStepsTest::freshScreenDrawsNothingAndOffersOnlyStart() {
     QCOMPARE(rig.variables.modeloX[24], 0.0f);
 }
 
-void FrmInversaStepsTest::startCascadeSearchesTwiceAndShowsTheHomeTarget() {
+void InversaStepsTest::startCascadeSearchesTwiceAndShowsTheHomeTarget() {
     InversaRig rig;
     rig.start();
 
@@ -102,7 +102,7 @@ void FrmInversaStepsTest::startCascadeSearchesTwiceAndShowsTheHomeTarget() {
     QCOMPARE(rig.surface.ops(), expected.ops() + search + search);
 }
 
-void FrmInversaStepsTest::oneStepUpOnY() {
+void InversaStepsTest::oneStepUpOnY() {
     InversaRig rig;
     rig.start();
     const qsizetype mark = rig.surface.size();
@@ -115,7 +115,7 @@ void FrmInversaStepsTest::oneStepUpOnY() {
     QCOMPARE(rig.surface.since(mark), searchDrawing(rig.variables, 18, 1, 12));
 }
 
-void FrmInversaStepsTest::arrowsAndTrackStepByOne_data() {
+void InversaStepsTest::arrowsAndTrackStepByOne_data() {
     QTest::addColumn<QString>("bar");
     QTest::addColumn<int>("action");
     QTest::addColumn<QString>("box");
@@ -134,7 +134,7 @@ void FrmInversaStepsTest::arrowsAndTrackStepByOne_data() {
                                      << "11";
 }
 
-void FrmInversaStepsTest::arrowsAndTrackStepByOne() {
+void InversaStepsTest::arrowsAndTrackStepByOne() {
     QFETCH(QString, bar);
     QFETCH(int, action);
     QFETCH(QString, box);
@@ -145,7 +145,7 @@ void FrmInversaStepsTest::arrowsAndTrackStepByOne() {
     QCOMPARE(rig.box(box)->text(), text);
 }
 
-void FrmInversaStepsTest::unreachableTargetKeepsDrawingAndJoints() {
+void InversaStepsTest::unreachableTargetKeepsDrawingAndJoints() {
     InversaRig rig;
     rig.start();
     rig.arrowUp("vsY");
@@ -166,7 +166,7 @@ void FrmInversaStepsTest::unreachableTargetKeepsDrawingAndJoints() {
     QCOMPARE(rig.jointTexts(), QStringList({"0", "90", "-88", "-5"}));
 }
 
-void FrmInversaStepsTest::verticalAxis_data() {
+void InversaStepsTest::verticalAxis_data() {
     QTest::addColumn<int>("z");
     QTest::addColumn<bool>("reachable");
     for (int z = -30; z <= 30; ++z) {
@@ -174,7 +174,7 @@ void FrmInversaStepsTest::verticalAxis_data() {
     }
 }
 
-void FrmInversaStepsTest::verticalAxis() {
+void InversaStepsTest::verticalAxis() {
     QFETCH(int, z);
     QFETCH(bool, reachable);
     InversaRig rig;
@@ -201,7 +201,7 @@ void FrmInversaStepsTest::verticalAxis() {
     }
 }
 
-void FrmInversaStepsTest::typedTargetIsUsedByTheNextMoveOfAnotherBar() {
+void InversaStepsTest::typedTargetIsUsedByTheNextMoveOfAnotherBar() {
     InversaRig rig;
     rig.start();
     QLineEdit* txtY = rig.box("txtY");
@@ -219,7 +219,7 @@ void FrmInversaStepsTest::typedTargetIsUsedByTheNextMoveOfAnotherBar() {
     QVERIFY(rig.jointTexts() != searchReadout(rig.variables, 18, 0, 13));
 }
 
-void FrmInversaStepsTest::typingRunsNothing() {
+void InversaStepsTest::typingRunsNothing() {
     InversaRig rig;
     rig.start();
     const qsizetype mark = rig.surface.size();
@@ -238,7 +238,7 @@ void FrmInversaStepsTest::typingRunsNothing() {
     QCOMPARE(rig.variables.grados, grados);
 }
 
-void FrmInversaStepsTest::barOverwritesItsOwnTypedBox() {
+void InversaStepsTest::barOverwritesItsOwnTypedBox() {
     InversaRig rig;
     rig.start();
     rig.box("txtZ")->setText(QStringLiteral("25"));
@@ -248,7 +248,7 @@ void FrmInversaStepsTest::barOverwritesItsOwnTypedBox() {
     QCOMPARE(rig.surface.since(mark), searchDrawing(rig.variables, 18, 0, 13));
 }
 
-void FrmInversaStepsTest::draggingSearchesOnceOnRelease() {
+void InversaStepsTest::draggingSearchesOnceOnRelease() {
     InversaRig rig;
     rig.start();
     VerticalBar* vsZ = rig.bar("vsZ");
@@ -263,7 +263,7 @@ void FrmInversaStepsTest::draggingSearchesOnceOnRelease() {
     QCOMPARE(rig.surface.since(mark), searchDrawing(rig.variables, 18, 0, 16));
 }
 
-void FrmInversaStepsTest::gripperDrawsTypedAnglesAndShowsThemRounded() {
+void InversaStepsTest::gripperDrawsTypedAnglesAndShowsThemRounded() {
     InversaRig rig;
     rig.start();
     rig.setJointTexts({"10", "80.6", "-70", "-12.4"});
@@ -286,7 +286,7 @@ void FrmInversaStepsTest::gripperDrawsTypedAnglesAndShowsThemRounded() {
     QCOMPARE(rig.variables.teta1, teta1);
 }
 
-void FrmInversaStepsTest::gripperCaptionAlternates() {
+void InversaStepsTest::gripperCaptionAlternates() {
     InversaRig rig;
     rig.start();
     const Variables open = rig.variables;
@@ -303,7 +303,7 @@ void FrmInversaStepsTest::gripperCaptionAlternates() {
     QCOMPARE(rig.jointTexts(), QStringList({"0", "90", "-88", "-5"}));
 }
 
-void FrmInversaStepsTest::hugeJointAngleDrawsAndShowsAWholeNumber() {
+void InversaStepsTest::hugeJointAngleDrawsAndShowsAWholeNumber() {
     InversaRig rig;
     rig.start();
     // 3e38 degrees fits a float in radians, but its float product with 180 does not.
@@ -324,7 +324,7 @@ void FrmInversaStepsTest::hugeJointAngleDrawsAndShowsAWholeNumber() {
     QCOMPARE(rig.button("cmdPinza")->text(), QStringLiteral("Cerrar Pinza"));
 }
 
-void FrmInversaStepsTest::homeWithBarsAtHomeRunsNoSearch() {
+void InversaStepsTest::homeWithBarsAtHomeRunsNoSearch() {
     InversaRig rig;
     rig.start();
     // Leave a red verdict while the bars stand at 18, 0, 12: search with a typed x
@@ -346,7 +346,7 @@ void FrmInversaStepsTest::homeWithBarsAtHomeRunsNoSearch() {
     QCOMPARE(rig.jointTexts(), QStringList({"0", "90", "-90", "0"}));
 }
 
-void FrmInversaStepsTest::homeAfterMovesRunsTheCascadeThenDrawsHome() {
+void InversaStepsTest::homeAfterMovesRunsTheCascadeThenDrawsHome() {
     InversaRig rig;
     rig.start();
     rig.bar("vsX")->setBarValue(25);
@@ -368,7 +368,7 @@ void FrmInversaStepsTest::homeAfterMovesRunsTheCascadeThenDrawsHome() {
     QCOMPARE(rig.targetTexts(), QStringList({"18", "0", "12"}));
 }
 
-void FrmInversaStepsTest::homeKeepsThePoseTheBoxesShowed() {
+void InversaStepsTest::homeKeepsThePoseTheBoxesShowed() {
     InversaRig rig;
     rig.start();
     QCOMPARE(rig.jointTexts(), QStringList({"0", "90", "-88", "-5"}));
@@ -393,7 +393,7 @@ void FrmInversaStepsTest::homeKeepsThePoseTheBoxesShowed() {
     QVERIFY(std::fabs(rig.variables.grados[3] - 7.0f) < 1e-4f);
 }
 
-void FrmInversaStepsTest::serialButtonStaysDisabled() {
+void InversaStepsTest::serialButtonStaysDisabled() {
     InversaRig rig;
     rig.start();
     rig.home();
@@ -405,7 +405,7 @@ void FrmInversaStepsTest::serialButtonStaysDisabled() {
     QCOMPARE(rig.surface.since(mark), QStringList());
 }
 
-void FrmInversaStepsTest::leaveShowsTheMenuAndKeepsTheScreen() {
+void InversaStepsTest::leaveShowsTheMenuAndKeepsTheScreen() {
     InversaRig rig;
     rig.form.show();
     rig.start();
@@ -430,7 +430,7 @@ void FrmInversaStepsTest::leaveShowsTheMenuAndKeepsTheScreen() {
     QCOMPARE(rig.surface.size(), drawn);
 }
 
-void FrmInversaStepsTest::closeBoxGoesBackToTheMenu() {
+void InversaStepsTest::closeBoxGoesBackToTheMenu() {
     InversaRig rig;
     rig.form.show();
     rig.start();
@@ -442,5 +442,5 @@ void FrmInversaStepsTest::closeBoxGoesBackToTheMenu() {
     QCOMPARE(rig.jointTexts(), joints);
 }
 
-QTEST_MAIN(FrmInversaStepsTest)
-#include "test_frm_inversa_steps.moc"
+QTEST_MAIN(InversaStepsTest)
+#include "InversaStepsTest.moc"

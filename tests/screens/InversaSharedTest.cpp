@@ -9,7 +9,7 @@ using namespace cinematica::test;
 
 // What the inverse screen leaves in the pose and gripper state that it shares with the
 // forward screen, and what the forward screen makes of it.
-class FrmInversaSharedTest : public QObject {
+class InversaSharedTest : public QObject {
     Q_OBJECT
   private slots:
     void startReopensTheGripperLeftClosedByTheForwardScreen();
@@ -25,7 +25,7 @@ QPushButton* directaButton(frmDirecta& directa, const char* name) {
 
 }  // namespace
 
-void FrmInversaSharedTest::startReopensTheGripperLeftClosedByTheForwardScreen() {
+void InversaSharedTest::startReopensTheGripperLeftClosedByTheForwardScreen() {
     InversaRig rig;
     frmDirecta& directa = rig.screens.directa();
     directaButton(directa, "cmdIni")->click();
@@ -48,7 +48,7 @@ void FrmInversaSharedTest::startReopensTheGripperLeftClosedByTheForwardScreen() 
     QCOMPARE(rig.button("cmdPinza")->text(), QStringLiteral("Abrir Pinza"));
 }
 
-void FrmInversaSharedTest::forwardHomeDrawsThePoseLeftByInverseHomeFirst() {
+void InversaSharedTest::forwardHomeDrawsThePoseLeftByInverseHomeFirst() {
     InversaRig rig;
     frmDirecta& directa = rig.screens.directa();
     directaButton(directa, "cmdIni")->click();
@@ -83,7 +83,7 @@ void FrmInversaSharedTest::forwardHomeDrawsThePoseLeftByInverseHomeFirst() {
     directa.setDrawingObserver(nullptr);
 }
 
-void FrmInversaSharedTest::forwardStartReopensTheGripperLeftClosedHere() {
+void InversaSharedTest::forwardStartReopensTheGripperLeftClosedHere() {
     InversaRig rig;
     rig.start();
     rig.pinza();
@@ -99,5 +99,5 @@ void FrmInversaSharedTest::forwardStartReopensTheGripperLeftClosedHere() {
     QCOMPARE(rig.variables.pinzaAbierta, std::int16_t{0});
 }
 
-QTEST_MAIN(FrmInversaSharedTest)
-#include "test_frm_inversa_shared.moc"
+QTEST_MAIN(InversaSharedTest)
+#include "InversaSharedTest.moc"

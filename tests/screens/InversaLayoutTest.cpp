@@ -11,7 +11,7 @@ using namespace cinematica::test;
 
 // The inverse screen as it is created: its controls, their places, texts and fonts, the
 // window around them and the keyboard focus order.
-class FrmInversaLayoutTest : public QObject {
+class InversaLayoutTest : public QObject {
     Q_OBJECT
   private slots:
     void controls_data();
@@ -40,7 +40,7 @@ const QStringList kAllControls = {
 
 }  // namespace
 
-void FrmInversaLayoutTest::controls_data() {
+void InversaLayoutTest::controls_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("text");
@@ -98,7 +98,7 @@ void FrmInversaLayoutTest::controls_data() {
     row("MSComm1") << "QFrame" << px(6240, 7050, 1080, 480) << "" << true << "" << 0.0 << 0;
 }
 
-void FrmInversaLayoutTest::controls() {
+void InversaLayoutTest::controls() {
     QFETCH(QString, kind);
     QFETCH(QRect, geometry);
     QFETCH(QString, text);
@@ -144,7 +144,7 @@ void FrmInversaLayoutTest::controls() {
     }
 }
 
-void FrmInversaLayoutTest::everyControlIsListedAndNamed() {
+void InversaLayoutTest::everyControlIsListedAndNamed() {
     InversaRig rig;
     QStringList found;
     for (QObject* child : rig.form.children()) {
@@ -161,7 +161,7 @@ void FrmInversaLayoutTest::everyControlIsListedAndNamed() {
     QCOMPARE(found, expected);
 }
 
-void FrmInversaLayoutTest::bars_data() {
+void InversaLayoutTest::bars_data() {
     QTest::addColumn<int>("top");
     QTest::addColumn<int>("bottom");
     QTest::addColumn<int>("value");
@@ -170,7 +170,7 @@ void FrmInversaLayoutTest::bars_data() {
     QTest::newRow("vsZ") << 30 << -30 << 9;
 }
 
-void FrmInversaLayoutTest::bars() {
+void InversaLayoutTest::bars() {
     QFETCH(int, top);
     QFETCH(int, bottom);
     QFETCH(int, value);
@@ -187,12 +187,12 @@ void FrmInversaLayoutTest::bars() {
     QCOMPARE(rig.targetTexts(), QStringList({"22.1", "0", "9.2"}));
 }
 
-void FrmInversaLayoutTest::verdictLabelStartsWhite() {
+void InversaLayoutTest::verdictLabelStartsWhite() {
     InversaRig rig;
     QCOMPARE(rig.verdictColor(), QColor(255, 255, 255));
 }
 
-void FrmInversaLayoutTest::focusOrder() {
+void InversaLayoutTest::focusOrder() {
     InversaRig rig;
     const QStringList expected = {
         "cmdIni", "txtmuñeca", "txtcodo", "txthombro", "txtcintura",     "cmdSalir",
@@ -218,7 +218,7 @@ void FrmInversaLayoutTest::focusOrder() {
     QCOMPARE(rig.form.focusWidget(), rig.button("cmdIni"));
 }
 
-void FrmInversaLayoutTest::window() {
+void InversaLayoutTest::window() {
     InversaRig rig;
     QCOMPARE(rig.form.windowTitle(), QStringLiteral("Cinemática Inversa"));
     QVERIFY(rig.form.isWindow());
@@ -240,7 +240,7 @@ void FrmInversaLayoutTest::window() {
     QVERIFY(flags & Qt::WindowCloseButtonHint);
 }
 
-void FrmInversaLayoutTest::drawingAreaLiesBeneathTheControlsAndFillsTheWindow() {
+void InversaLayoutTest::drawingAreaLiesBeneathTheControlsAndFillsTheWindow() {
     InversaRig rig;
     rig.form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&rig.form));
@@ -262,5 +262,5 @@ void FrmInversaLayoutTest::drawingAreaLiesBeneathTheControlsAndFillsTheWindow() 
     QCOMPARE(rig.button("cmdSalir")->geometry(), px(10050, 6960, 735, 375));
 }
 
-QTEST_MAIN(FrmInversaLayoutTest)
-#include "test_frm_inversa_layout.moc"
+QTEST_MAIN(InversaLayoutTest)
+#include "InversaLayoutTest.moc"
