@@ -11,6 +11,7 @@
 
 #include "ForwardKinematics.h"
 #include "InverseSearch.h"
+#include "JointLimits.h"
 
 namespace cinematica::fuzz {
 
@@ -29,15 +30,6 @@ inline bool isVerdict(const char* text) {
            (std::strcmp(text, kSiHaySolucion) == 0 || std::strcmp(text, kNoHaySolucion) == 0);
 }
 
-// The limits an accepted pose must respect, written as the search writes them.
-inline constexpr double kWaistLimit = 141.372 / 180;
-inline constexpr double kFirstShoulder = 376.992 / 180;
-inline constexpr double kShoulderEnd = 141.372 / 180;
-inline constexpr double kElbowLower = -314.16 / 180;
-inline constexpr double kElbowUpper = -62.832 / 180;
-inline constexpr double kWristLower = -109.956 / 180;
-inline constexpr double kWristUpper = 157.08 / 180;
-inline constexpr double kTolerance = 0.05;
 // Room for the rounding between the search's own check and a recomputation from the
 // returned angles (the search never forms tet1 + tet2 itself).
 inline constexpr double kRecomputeSlack = 1e-9;
@@ -72,7 +64,7 @@ inline void checkSolution(float x, float y, float z, const Solution& s) {
     if (!(s.teta1 > kShoulderEnd && s.teta1 <= kFirstShoulder)) {
         fail("shoulder %.17g outside the scan for (%a, %a, %a)", s.teta1, x, y, z);
     }
-    const double expectedShoulder = kFirstShoulder - 0.005 * (s.candidate - 1);
+    const double expectedShoulder = kFirstShoulder - kShoulderStep * (s.candidate - 1);
     if (std::fabs(s.teta1 - expectedShoulder) > 1e-9) {
         fail("shoulder %.17g is not candidate %d's for (%a, %a, %a)", s.teta1, s.candidate, x, y,
              z);

@@ -3,20 +3,12 @@
 #include <array>
 #include <cmath>
 
+#include "JointLimits.h"
+
 namespace cinematica {
 
 namespace {
 
-// Angle limits, each written as degrees * 3.1416 over 180 and evaluated as that quotient.
-constexpr double kWaistLimit = 141.372 / 180;     // 45 degrees
-constexpr double kFirstShoulder = 376.992 / 180;  // 120 degrees
-constexpr double kShoulderEnd = 141.372 / 180;    // 45 degrees, never tried itself
-constexpr double kShoulderStep = 0.005;
-constexpr double kElbowLower = -314.16 / 180;   // -100 degrees
-constexpr double kElbowUpper = -62.832 / 180;   // -20 degrees
-constexpr double kWristLower = -109.956 / 180;  // -35 degrees
-constexpr double kWristUpper = 157.08 / 180;    // 50 degrees
-constexpr double kTolerance = 0.05;
 constexpr double kZeroSubstitute = 1e-20;
 // Largest possible -beta, the forearm-to-gripper angle, for a candidate with c > 0
 // (see below); rounded up.

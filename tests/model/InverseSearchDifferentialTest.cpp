@@ -11,9 +11,15 @@
 #include <vector>
 
 #include "InverseSearch.h"
+#include "JointLimits.h"
 #include "ReferenceSearch.h"
 
 using cinematica::BuscarSolucion;
+using cinematica::kElbowUpper;
+using cinematica::kFirstShoulder;
+using cinematica::kShoulderStep;
+using cinematica::kWristLower;
+using cinematica::kWristUpper;
 using cinematica::Solution;
 using cinematica::reference::CandidateTrace;
 using cinematica::reference::stepByStepSearch;
@@ -287,7 +293,6 @@ void InverseSearchDifferentialTest::negativeCosineNeverPasses() {
     QFETCH(float, x);
     QFETCH(float, y);
     QFETCH(float, z);
-    constexpr double kWristUpper = 157.08 / 180;
     std::vector<CandidateTrace> trace;
     stepByStepSearch(x, y, z, &trace);
     int belowWristLimit = 0;
@@ -309,7 +314,6 @@ void InverseSearchDifferentialTest::negativeCosineNeverPasses() {
 // The two facts above, the range of beta that the elbow-limit bounds rely on and the
 // wrist bend for small c, checked on every reachable candidate of the arm's plane.
 void InverseSearchDifferentialTest::shortcutsHoldAcrossTheArmPlane() {
-    constexpr double kWristUpper = 157.08 / 180;
     int elbowBeyond = 0, negativeCosine = 0, positiveCosine = 0, wristBentTooFar = 0;
     double closestBeyond = 1e9, closestNegative = 1e9;
     std::vector<CandidateTrace> trace;
@@ -331,7 +335,7 @@ void InverseSearchDifferentialTest::shortcutsHoldAcrossTheArmPlane() {
                     QVERIFY2(-0.68 <= step.beta && step.beta <= 0,
                              qPrintable(QString::number(step.beta, 'g', 17)));
                     ++positiveCosine;
-                    if (-109.956 / 180 < step.teta3) {
+                    if (kWristLower < step.teta3) {
                         // Tighter once the wrist is inside its limits.
                         QVERIFY2(-0.28 <= step.beta,
                                  qPrintable(QString::number(step.beta, 'g', 17)));
@@ -370,10 +374,9 @@ void InverseSearchDifferentialTest::matchesAtTheElbowUpperLimit_data() {
 
 void InverseSearchDifferentialTest::matchesAtTheElbowUpperLimit() {
     QFETCH(int, candidate);
-    constexpr double kElbowUpper = -62.832 / 180;
-    double teta1 = 376.992 / 180;
+    double teta1 = kFirstShoulder;
     for (int k = 1; k < candidate; ++k) {
-        teta1 = teta1 - 0.005;
+        teta1 = teta1 - kShoulderStep;
     }
     const double ex = 12 * std::cos(teta1), ez = 12 * std::sin(teta1);
     int justInside = 0, justOutside = 0;

@@ -4,8 +4,10 @@
 #include <limits>
 
 #include "InverseSearch.h"
+#include "JointLimits.h"
 
 using cinematica::BuscarSolucion;
+using cinematica::kWaistLimit;
 using cinematica::Solution;
 
 namespace {
@@ -136,7 +138,7 @@ void InverseSearchTest::waistLimit() {
     const Solution s = BuscarSolucion(18, y, 12);
     QCOMPARE(s.found, found);
     if (found) {
-        QVERIFY(std::fabs(s.teta0) <= 141.372 / 180);
+        QVERIFY(std::fabs(s.teta0) <= kWaistLimit);
         QVERIFY(std::fabs(s.teta0) >= std::atan(1.0));
     }
 }

@@ -4,20 +4,20 @@
 #include <cmath>
 
 #include "InverseSearch.h"
+#include "JointLimits.h"
 
 using cinematica::BuscarSolucion;
+using cinematica::kElbowLower;
+using cinematica::kElbowUpper;
+using cinematica::kFirstShoulder;
 using cinematica::kShoulderCandidates;
+using cinematica::kShoulderStep;
+using cinematica::kTolerance;
+using cinematica::kWaistLimit;
+using cinematica::kWristLower;
 using cinematica::Solution;
 
 namespace {
-
-// Joint limits as the search writes them: degrees * 3.1416 / 180.
-constexpr double kWaistLimit = 141.372 / 180;
-constexpr double kElbowLower = -314.16 / 180;
-constexpr double kElbowUpper = -62.832 / 180;
-constexpr double kWristLower = -109.956 / 180;
-constexpr double kFirstShoulder = 376.992 / 180;
-constexpr double kTolerance = 0.05;
 
 // The range of the inverse screen's target scroll bars.
 constexpr int kMaxX = 30;
@@ -57,7 +57,7 @@ struct Bounds {
 };
 
 Bounds reachableBounds() {
-    const double lowestShoulder = kFirstShoulder - (kShoulderCandidates - 1) * 0.005;
+    const double lowestShoulder = kFirstShoulder - (kShoulderCandidates - 1) * kShoulderStep;
     Bounds b;
     // Furthest out: the first link as low as it goes, the other two horizontal.
     b.maxReach = 12 * std::cos(lowestShoulder) + 10 + 8;
@@ -112,7 +112,8 @@ void ReachableSweepTest::everyBarTarget() {
                 }
                 ++reachable;
                 QVERIFY2(s.candidate >= 1 && s.candidate <= kShoulderCandidates, qPrintable(where));
-                QVERIFY2(std::fabs(s.teta1 - (kFirstShoulder - 0.005 * (s.candidate - 1))) < 1e-12,
+                QVERIFY2(std::fabs(s.teta1 - (kFirstShoulder - kShoulderStep * (s.candidate - 1))) <
+                             1e-12,
                          qPrintable(where));
                 QVERIFY2(std::fabs(s.teta0) <= kWaistLimit, qPrintable(where));
                 QVERIFY2(kElbowLower < s.teta2 && s.teta2 < kElbowUpper, qPrintable(where));
