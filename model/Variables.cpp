@@ -1,5 +1,7 @@
 #include "Variables.h"
 
+#include "AngleConversion.h"
+
 namespace cinematica {
 
 namespace {
@@ -64,6 +66,13 @@ std::string Variables::AlternarPinza() {
         modeloX[p + kFingerPoints] -= outward;
     }
     return pinzaAbierta != 0 ? kCaptionCerrarPinza : kCaptionAbrirPinza;
+}
+
+void Variables::convertPoseToRadians() {
+    teta0 = degreesToRadians(grados[0]);
+    teta1 = degreesToRadians(grados[1]);
+    teta2 = degreesToRadians(grados[2]);
+    teta3 = degreesToRadians(grados[3]);
 }
 
 }  // namespace cinematica

@@ -5,7 +5,6 @@
 #include <QLocale>
 #include <QPushButton>
 
-#include "AngleConversion.h"
 #include "Controls.h"
 #include "NumberReading.h"
 #include "QtSurface.h"
@@ -164,10 +163,7 @@ void frmDirecta::LeerBarras() {
     variables_.grados[1] = static_cast<float>(vshombro_->barValue());
     variables_.grados[2] = static_cast<float>(vscodo_->barValue());
     variables_.grados[3] = static_cast<float>(vsmuneca_->barValue());
-    variables_.teta0 = degreesToRadians(variables_.grados[0]);
-    variables_.teta1 = degreesToRadians(variables_.grados[1]);
-    variables_.teta2 = degreesToRadians(variables_.grados[2]);
-    variables_.teta3 = degreesToRadians(variables_.grados[3]);
+    variables_.convertPoseToRadians();
 }
 
 void frmDirecta::redraw() {
@@ -184,6 +180,20 @@ void frmDirecta::jointStep(VerticalBar& bar, QLineEdit& box) {
     Calcular(variables_.teta0, variables_.teta1, variables_.teta2, variables_.teta3);
 }
 
+void frmDirecta::writeHomeTexts() {
+    txtcintura_->setText(QString::number(kHomePose[0]));
+    txthombro_->setText(QString::number(kHomePose[1]));
+    txtcodo_->setText(QString::number(kHomePose[2]));
+    txtmuneca_->setText(QString::number(kHomePose[3]));
+}
+
+void frmDirecta::moveBarsHome() {
+    vsCintura_->setBarValue(kHomePose[0]);
+    vshombro_->setBarValue(kHomePose[1]);
+    vscodo_->setBarValue(kHomePose[2]);
+    vsmuneca_->setBarValue(kHomePose[3]);
+}
+
 void frmDirecta::loadStep() {
     // Bottom end first, then top end; a value pulled into the new range runs its
     // joint step like any other change.
@@ -196,16 +206,10 @@ void frmDirecta::loadStep() {
     vsmuneca_->setBottomEnd(-35);
     vsmuneca_->setTopEnd(50);
 
-    txtcintura_->setText(QStringLiteral("0"));
-    txthombro_->setText(QStringLiteral("90"));
-    txtcodo_->setText(QStringLiteral("-90"));
-    txtmuneca_->setText(QStringLiteral("0"));
+    writeHomeTexts();
 
     // Each assignment runs its bar's joint step at once; the last reads the whole pose.
-    vsCintura_->setBarValue(0);
-    vshombro_->setBarValue(90);
-    vscodo_->setBarValue(-90);
-    vsmuneca_->setBarValue(0);
+    moveBarsHome();
 }
 
 void frmDirecta::startStep() {
@@ -223,10 +227,7 @@ void frmDirecta::startStep() {
     variables_.grados[1] = numberOfText(txthombro_->text());
     variables_.grados[2] = numberOfText(txtcodo_->text());
     variables_.grados[3] = numberOfText(txtmuneca_->text());
-    variables_.teta0 = degreesToRadians(variables_.grados[0]);
-    variables_.teta1 = degreesToRadians(variables_.grados[1]);
-    variables_.teta2 = degreesToRadians(variables_.grados[2]);
-    variables_.teta3 = degreesToRadians(variables_.grados[3]);
+    variables_.convertPoseToRadians();
     variables_.IniciarModelo();
 
     // The first picture goes onto the surface as it is, without clearing.
@@ -237,22 +238,13 @@ void frmDirecta::startStep() {
 
 void frmDirecta::homeStep() {
     // First the pose as the shared state holds it (the inverse screen may have left it).
-    variables_.teta0 = degreesToRadians(variables_.grados[0]);
-    variables_.teta1 = degreesToRadians(variables_.grados[1]);
-    variables_.teta2 = degreesToRadians(variables_.grados[2]);
-    variables_.teta3 = degreesToRadians(variables_.grados[3]);
+    variables_.convertPoseToRadians();
     redraw();
 
     // Each bar that is not already home runs its joint step here, one joint at a time.
-    vsCintura_->setBarValue(0);
-    vshombro_->setBarValue(90);
-    vscodo_->setBarValue(-90);
-    vsmuneca_->setBarValue(0);
+    moveBarsHome();
 
-    txtcintura_->setText(QStringLiteral("0"));
-    txthombro_->setText(QStringLiteral("90"));
-    txtcodo_->setText(QStringLiteral("-90"));
-    txtmuneca_->setText(QStringLiteral("0"));
+    writeHomeTexts();
 }
 
 void frmDirecta::gripperStep() {

@@ -36,6 +36,11 @@ class frmDirecta : public KinematicsScreen {
     void LeerBarras();
     void redraw();
     void jointStep(VerticalBar& bar, QLineEdit& box);
+    // The home pose into the joint boxes, as plain whole numbers.
+    void writeHomeTexts();
+    // The home pose onto the bars, waist first; each bar that changes runs its joint
+    // step before the next one is set.
+    void moveBarsHome();
 
     void loadStep();
     void startStep();

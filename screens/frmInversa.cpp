@@ -82,22 +82,26 @@ void frmInversa::buildControls() {
     vsY_ = bar("vsY", twipsRect(3675, 5310, 135, 615), QStringLiteral("y"), 30, -30, 0);
     vsZ_ = bar("vsZ", twipsRect(5595, 1440, 135, 615), QStringLiteral("z"), 30, -30, 9);
 
-    const auto entry = [&](const char* name, const char* text, const QRect& place,
+    const auto entry = [&](const char* name, const QString& text, const QRect& place,
                            const QString& accessibleName) {
-        return makeEntry(this, QString::fromUtf8(name), QString::fromUtf8(text), place,
-                         accessibleName);
+        return makeEntry(this, QString::fromUtf8(name), text, place, accessibleName);
     };
     const QString cintura = QStringLiteral("cintura");
     const QString hombro = QStringLiteral("hombro");
     const QString codo = QStringLiteral("codo");
     const QString muneca = QStringLiteral("muñeca");
-    txtX_ = entry("txtX", "22.1", twipsRect(8055, 5430, 615, 405), QStringLiteral("x"));
-    txtY_ = entry("txtY", "0", twipsRect(2955, 5430, 615, 405), QStringLiteral("y"));
-    txtZ_ = entry("txtZ", "9.2", twipsRect(4875, 1560, 615, 405), QStringLiteral("z"));
-    txtcintura_ = entry("txtcintura", "0", twipsRect(1920, 720, 615, 375), cintura);
-    txthombro_ = entry("txthombro", "90", twipsRect(4080, 720, 615, 375), hombro);
-    txtcodo_ = entry("txtcodo", "-90", twipsRect(6240, 720, 615, 375), codo);
-    txtmuneca_ = entry("txtmuñeca", "0", twipsRect(8535, 720, 615, 375), muneca);
+    txtX_ =
+        entry("txtX", QStringLiteral("22.1"), twipsRect(8055, 5430, 615, 405), QStringLiteral("x"));
+    txtY_ =
+        entry("txtY", QStringLiteral("0"), twipsRect(2955, 5430, 615, 405), QStringLiteral("y"));
+    txtZ_ =
+        entry("txtZ", QStringLiteral("9.2"), twipsRect(4875, 1560, 615, 405), QStringLiteral("z"));
+    // The joint boxes start at the home pose, as plain whole numbers.
+    const auto home = [](int joint) { return QString::number(kHomePose[joint]); };
+    txtcintura_ = entry("txtcintura", home(0), twipsRect(1920, 720, 615, 375), cintura);
+    txthombro_ = entry("txthombro", home(1), twipsRect(4080, 720, 615, 375), hombro);
+    txtcodo_ = entry("txtcodo", home(2), twipsRect(6240, 720, 615, 375), codo);
+    txtmuneca_ = entry("txtmuñeca", home(3), twipsRect(8535, 720, 615, 375), muneca);
 
     const auto label = [&](const char* name, const QString& caption, const QRect& place,
                            double pointSize, Qt::Alignment alignment, const char* toolTip) {
@@ -230,7 +234,7 @@ void frmInversa::startStep() {
          std::initializer_list<QWidget*>{vsX_, vsY_, vsZ_, cmdSalir_, cmdPinza_, cmdHome_}) {
         control->setEnabled(true);
     }
-    surface().setView(ViewPoint{-35, 35}, ViewPoint{35, -35});
+    scene().setView();  // the isometric view's corners, as on the forward screen
     frame();
     Variables& variables = screens_.variables();
     variables.IniciarModelo();
@@ -255,10 +259,10 @@ void frmInversa::homeStep() {
     v.grados[1] = radiansToDegrees(v.teta1);
     v.grados[2] = radiansToDegrees(v.teta2);
     v.grados[3] = radiansToDegrees(v.teta3);
-    v.teta0 = degreesToRadians(0);
-    v.teta1 = degreesToRadians(90);
-    v.teta2 = degreesToRadians(-90);
-    v.teta3 = degreesToRadians(0);
+    v.teta0 = degreesToRadians(kHomePose[0]);
+    v.teta1 = degreesToRadians(kHomePose[1]);
+    v.teta2 = degreesToRadians(kHomePose[2]);
+    v.teta3 = degreesToRadians(kHomePose[3]);
     setHomeTarget();
     // After the cascade's drawings, so the home pose is what stays on screen.
     redraw(v.teta0, v.teta1, v.teta2, v.teta3);

@@ -131,6 +131,10 @@ void verifyMarkersUntouched(const Variables& v) {
 
 }  // namespace
 
+// A pose in degrees, and in radians as the bit patterns of its floats.
+using Degrees = std::array<float, 4>;
+using RadianBits = std::array<std::uint32_t, 4>;
+
 class VariablesTest : public QObject {
     Q_OBJECT
   private slots:
@@ -141,6 +145,8 @@ class VariablesTest : public QObject {
     void togglesAlternate_data();
     void togglesAlternate();
     void manyTogglesNeverDrift();
+    void poseConvertsJointByJoint_data();
+    void poseConvertsJointByJoint();
 };
 
 void VariablesTest::freshStateIsZero() {
@@ -245,6 +251,36 @@ void VariablesTest::manyTogglesNeverDrift() {
     }
     QCOMPARE(v.pinzaAbierta, std::int16_t{-1});
     verifyModel(v, 0);
+}
+
+void VariablesTest::poseConvertsJointByJoint_data() {
+    QTest::addColumn<Degrees>("grados");
+    // Radians as float bit patterns: degrees * 3.1416 / 180 in double, then rounded.
+    QTest::addColumn<RadianBits>("radianBits");
+
+    // The rows after home give each joint its own angle, so that a joint converted into
+    // another's place shows; -20 and -34.5 also tell double from float arithmetic.
+    QTest::newRow("home") << Degrees{0, 90, -90, 0}
+                          << RadianBits{0x00000000, 0x3fc90ff9, 0xbfc90ff9, 0x00000000};
+    QTest::newRow("every joint its own")
+        << Degrees{-45, 120, -20, 50} << RadianBits{0xbf490ff9, 0x40060aa6, 0xbeb2b8de, 0x3f5f6715};
+    QTest::newRow("fractions") << Degrees{0.5f, 45.25f, -99.75f, -34.5f}
+                               << RadianBits{0x3c0efa4b, 0x3f4a2dee, 0xbfded81b, 0xbf1a25d9};
+}
+
+void VariablesTest::poseConvertsJointByJoint() {
+    QFETCH(Degrees, grados);
+    QFETCH(RadianBits, radianBits);
+
+    Variables v;
+    v.grados = grados;
+    v.convertPoseToRadians();
+    const std::array<float, 4> teta = {v.teta0, v.teta1, v.teta2, v.teta3};
+    for (std::size_t i = 0; i < 4; ++i) {
+        QCOMPARE(std::bit_cast<std::uint32_t>(teta[i]), radianBits[i]);
+    }
+    // The degrees stay as they were.
+    QVERIFY(v.grados == grados);
 }
 
 QTEST_APPLESS_MAIN(VariablesTest)
