@@ -12,10 +12,6 @@
 
 namespace cinematica {
 
-QColor colorFromBgr(Color bgr) {
-    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
-
 QFont arialBold(double pointSize) {
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(pointSize);

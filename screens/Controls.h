@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QColor>
 #include <QFont>
 #include <QRect>
 #include <QString>
 
+#include "QtColor.h"
 #include "Surface.h"
 
 class QApplication;
@@ -20,9 +20,6 @@ class VerticalBar;
 // Colours of the screens' own backgrounds, 0xBBGGRR like the drawing colours.
 inline constexpr Color kDarkBlue = 0x400000;
 inline constexpr Color kNavyBlue = 0x800000;
-
-// 0xBBGGRR to a Qt colour.
-QColor colorFromBgr(Color bgr);
 
 // Arial in points, bold; Liberation Sans stands in where Arial is not installed.
 QFont arialBold(double pointSize);

@@ -8,14 +8,11 @@
 #include <QPen>
 #include <QRegion>
 
+#include "QtColor.h"
+
 namespace cinematica {
 
 namespace {
-
-// Colours come as 0xBBGGRR.
-QColor toQColor(Color color) {
-    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
-}
 
 constexpr qreal kLineWidth = 2.0;
 
@@ -284,7 +281,7 @@ bool QtSurface::paintPicture(QPainter& painter, QSize size, const QRegion& area)
         } else {
             if (penColor != s.color) {
                 flush();
-                pen.setColor(toQColor(s.color));
+                pen.setColor(colorFromBgr(s.color));
                 painter.setPen(pen);
                 penColor = s.color;
             }

@@ -12,6 +12,7 @@
 #include "ArmScene.h"
 #include "BarParts.h"
 #include "DrawingLog.h"
+#include "QtColor.h"
 #include "QtSurface.h"
 #include "ScreenSet.h"
 #include "Variables.h"
@@ -54,7 +55,7 @@ Expected drawingOf(const Variables& model, const float (&grados)[4]) {
 
 // How many pixels of the drawing area have exactly this colour (0xBBGGRR).
 int pixelsOf(const QImage& image, Color bgr) {
-    const QRgb wanted = qRgb(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+    const QRgb wanted = colorFromBgr(bgr).rgb();
     int n = 0;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {

@@ -6,16 +6,13 @@
 #include "AngleConversion.h"
 #include "ArmScene.h"
 #include "IsometricView.h"
+#include "QtColor.h"
 #include "QtSurface.h"
 #include "Variables.h"
 
 using namespace cinematica;
 
 namespace {
-
-QColor rgb(Color bgr) {
-    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
 
 // Where a view point lands on an image of the given size: 70 units each way.
 QPointF pixelOf(ViewPoint p, QSize size) {
@@ -106,17 +103,18 @@ class QtSurfaceTest : public QObject {
         QCOMPARE(image.pixelColor(size.width() - 4, size.height() - 4).rgb(), face.rgb());
         // A white grid line (world y = -15), a grey one through the origin (world
         // y = 0), and the grey axis above the grid's top corner.
-        QVERIFY(colourNear(image, at({-13, 7.5}), rgb(kWhite)));
-        QVERIFY(colourNear(image, at({-6.5, -4}), rgb(kGrey)));
-        QVERIFY(colourNear(image, at({0, 18}), rgb(kGrey)));
+        QVERIFY(colourNear(image, at({-13, 7.5}), colorFromBgr(kWhite)));
+        QVERIFY(colourNear(image, at({-6.5, -4}), colorFromBgr(kGrey)));
+        QVERIFY(colourNear(image, at({0, 18}), colorFromBgr(kGrey)));
         // The shoulder's disc, between the lines of link 1's bottom face.
         QCOMPARE(image.pixelColor(at({-0.45f, -0.2f}).toPoint()).rgb(), QColor(Qt::black).rgb());
         QCOMPARE(image.pixelColor(at({0.45f, 0.2f}).toPoint()).rgb(), QColor(Qt::black).rgb());
         // The middle of one long edge of each link and of a finger.
-        QVERIFY(colourNear(image, at(midpoint(p.corner(1), p.corner(5))), rgb(kBlue)));
-        QVERIFY(colourNear(image, at(midpoint(p.corner(9), p.corner(13))), rgb(kGreen)));
-        QVERIFY(colourNear(image, at(midpoint(p.corner(17), p.corner(21))), rgb(kRed)));
-        QVERIFY(colourNear(image, at(midpoint(p.corner(24), p.corner(28))), rgb(kMagenta)));
+        QVERIFY(colourNear(image, at(midpoint(p.corner(1), p.corner(5))), colorFromBgr(kBlue)));
+        QVERIFY(colourNear(image, at(midpoint(p.corner(9), p.corner(13))), colorFromBgr(kGreen)));
+        QVERIFY(colourNear(image, at(midpoint(p.corner(17), p.corner(21))), colorFromBgr(kRed)));
+        QVERIFY(
+            colourNear(image, at(midpoint(p.corner(24), p.corner(28))), colorFromBgr(kMagenta)));
     }
 
     // A disc's radius counts in view units across, so it stays round when the view is
@@ -212,7 +210,7 @@ class QtSurfaceTest : public QObject {
         // Drawing goes on after a clear.
         p.scene.frame();
         QVERIFY(colourNear(p.surface.toImage(QSize(700, 700)), pixelOf({-13, 7.5}, {700, 700}),
-                           rgb(kWhite)));
+                           colorFromBgr(kWhite)));
     }
 
     // The widget paints the kept picture itself, and keeps it whatever happens to the
