@@ -11,14 +11,8 @@
 namespace cinematica {
 
 frmCreditos::frmCreditos(ScreenSet& screens)
-    : ScreenWindow(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint),
-      screens_(screens) {
+    : FixedScreenWindow(QStringLiteral("Créditos"), 8205, 3195), screens_(screens) {
     setObjectName(QStringLiteral("frmCreditos"));
-    setWindowTitle(QStringLiteral("Créditos"));
-    setFont(screenFont());
-    setFixedSize(twipsSize(8205, 3195));
-    centreOnScreen(*this);
 
     const QColor darkBlue = colorFromBgr(kDarkBlue);
     QPalette palette = this->palette();
@@ -52,15 +46,6 @@ frmCreditos::frmCreditos(ScreenSet& screens)
     cmdSalir->setFocus();
 
     connect(cmdSalir, &QPushButton::clicked, this, [this] { screens_.backToMenu(*this); });
-}
-
-void frmCreditos::showEvent(QShowEvent* event) {
-    ScreenWindow::showEvent(event);
-    // Centred again at the first show, now that the frame around it is known.
-    if (!placed_) {
-        placed_ = true;
-        centreOnScreen(*this);
-    }
 }
 
 }  // namespace cinematica

@@ -13,14 +13,8 @@
 namespace cinematica {
 
 frmPrincipal::frmPrincipal(ScreenSet& screens)
-    : ScreenWindow(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint),
-      screens_(screens) {
+    : FixedScreenWindow(QStringLiteral("Menu Principal"), 4680, 3195), screens_(screens) {
     setObjectName(QStringLiteral("frmPrincipal"));
-    setWindowTitle(QStringLiteral("Menu Principal"));
-    setFont(screenFont());
-    setFixedSize(twipsSize(4680, 3195));
-    centreOnScreen(*this);
 
     QPushButton* cmdCred = makeButton(this, QStringLiteral("cmdCred"), QStringLiteral("Créditos"),
                                       twipsRect(600, 1200, 855, 495));
@@ -51,15 +45,6 @@ void frmPrincipal::closeEvent(QCloseEvent* event) {
     // Closing the menu ends the program, as "&Salir" does.
     event->accept();
     screens_.endProgram();
-}
-
-void frmPrincipal::showEvent(QShowEvent* event) {
-    ScreenWindow::showEvent(event);
-    // Centred again at the first show, now that the frame around it is known.
-    if (!placed_) {
-        placed_ = true;
-        centreOnScreen(*this);
-    }
 }
 
 }  // namespace cinematica

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScreenWindow.h"
+#include "FixedScreenWindow.h"
 
 class QPushButton;
 
@@ -10,18 +10,16 @@ class ScreenSet;
 
 // The main menu, the first screen and the only one created at start. It opens the
 // other three screens and ends the program.
-class frmPrincipal : public ScreenWindow {
+class frmPrincipal : public FixedScreenWindow {
     Q_OBJECT
   public:
     explicit frmPrincipal(ScreenSet& screens);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
   private:
     ScreenSet& screens_;
-    bool placed_ = false;
 };
 
 }  // namespace cinematica

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ScreenWindow.h"
+
+namespace cinematica {
+
+// A screen of fixed size, the menu and the credits: a caption and a close box, no
+// minimise or maximise button, the screens' font, and a first place centred on the
+// screen. The client area is centred when the window is made; at its first show the
+// frame around it is known, and the whole window is centred again.
+class FixedScreenWindow : public ScreenWindow {
+    Q_OBJECT
+  protected:
+    FixedScreenWindow(const QString& title, int widthTwips, int heightTwips);
+
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    bool placed_ = false;
+};
+
+}  // namespace cinematica
