@@ -43,7 +43,7 @@ std::string fixed(double value, int decimals) {
     return text;
 }
 
-// Rounded to at most the given decimals, trailing zeros dropped, as the tables read.
+// Rounded to at most the given decimals, trailing zeros dropped ("12.5", not "12.50").
 std::string rounded(double value, int decimals) {
     std::string text = fixed(value, decimals);
     if (text.find('.') != std::string::npos) {

@@ -3,7 +3,8 @@
 namespace cinematica {
 
 // The program's value of pi. Every conversion and every angle constant uses this
-// literal, never a library constant, so that results match the published tables.
+// literal, never a library constant: the screens, the search and the companion all
+// work with the one value, so an angle converted anywhere is the same float.
 inline constexpr double kPi = 3.1416;
 
 // degrees * 3.1416 / 180, worked out in double precision and stored as a float.

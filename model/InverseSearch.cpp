@@ -29,9 +29,10 @@ using ShoulderTable = std::array<ShoulderCandidate, kShoulderCandidates>;
 
 // The shoulder candidates do not depend on the target, so they and their elbow points
 // are worked out once, on first use (a function-local static: initialised once, safely
-// for concurrent callers). The angles come from repeated subtraction, as the scan has
-// always stepped, and cos and sin of the same double give the same result whenever
-// they are taken, so every search sees exactly the numbers it would compute itself.
+// for concurrent callers). Each angle is the one before it minus the step, a repeated
+// subtraction that rounds differently from first - k * step, and cos and sin of the
+// same double give the same result whenever they are taken, so every search sees
+// exactly the numbers a scan that stepped down by itself would compute.
 //
 // The start goes through a volatile so that the compiler cannot work the table out
 // while compiling: it would take its own correctly rounded sin and cos, and the C

@@ -32,8 +32,8 @@ JointPositions withDoubles(const Pose& p) {
                                   static_cast<double>(p.elbow), static_cast<double>(p.wrist));
 }
 
-// Compares after rounding both to the given number of decimals, so that the tables can be
-// written as they are read; -0 and 0 are the same.
+// Compares after rounding both to the given number of decimals, so that the expected
+// values can be written with just the decimals they are known to; -0 and 0 are the same.
 void compareRounded(double actual, double expected, int decimals, const char* what) {
     const double scale = std::pow(10.0, decimals);
     QVERIFY2(std::llround(actual * scale) == std::llround(expected * scale),
@@ -100,8 +100,8 @@ void ForwardKinematicsTest::tablePoses_data() {
         << QList<double>{-0.5236, -1.22173, -0.34906};
 }
 
-// Both overloads, the screens' float poses and the inverse search's double poses, give
-// the published results.
+// Both overloads, the screens' float poses and the inverse search's double poses, put
+// the joints where each row says.
 void ForwardKinematicsTest::tablePoses() {
     QFETCH(QList<double>, degrees);
     QFETCH(QList<double>, points);

@@ -16,7 +16,7 @@ double toDegrees(double radians) {
     return radians * 180 / 3.1416;
 }
 
-// Degrees as the tables give them: two decimals, -0 read as 0.
+// Degrees to two decimals, as the rows state them; -0 reads as 0.
 long hundredths(double radians) {
     return std::lround(toDegrees(radians) * 100);
 }
