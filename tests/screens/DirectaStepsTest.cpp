@@ -1,7 +1,7 @@
 // The forward screen's steps through its widgets: what each step draws (recorded by a
 // drawing log attached to the screen, and compared with the arm scene drawing the same
 // pose on its own), what it writes into the boxes and the shared pose, and what the
-// drawing area shows in pixels.
+// drawing area shows in pixels. Leaving the screen is the navigation test's.
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -11,9 +11,9 @@
 #include "AngleConversion.h"
 #include "ArmScene.h"
 #include "BarParts.h"
-#include "DrawingLog.h"
 #include "QtColor.h"
 #include "QtSurface.h"
+#include "ScreenRig.h"
 #include "ScreenSet.h"
 #include "Variables.h"
 #include "VerticalBar.h"
@@ -70,34 +70,27 @@ int pixelsOf(const QImage& image, Color bgr) {
 class DirectaStepsTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<Variables> variables_;
-    std::unique_ptr<ScreenSet> screens_;
-    DrawingLog log_;
+    std::unique_ptr<test::DirectaRig> rig_;
 
-    frmDirecta& screen() { return screens_->directa(); }
+    frmDirecta& screen() { return rig_->form; }
     template <typename T = QWidget>
     T* control(const char* name) {
-        T* c = screen().findChild<T*>(QString::fromUtf8(name));
-        if (c == nullptr) {
-            qFatal("no control %s", name);
-        }
-        return c;
+        return rig_->get<T>(QString::fromUtf8(name));
     }
     VerticalBar* bar(const char* name) { return control<VerticalBar>(name); }
     QString text(const char* name) { return control<QLineEdit>(name)->text(); }
     void click(const char* name) { QTest::mouseClick(control<QPushButton>(name), Qt::LeftButton); }
 
-    // Opens the forward screen from the menu, as a user does, and attaches the log.
+    // Opens the forward screen from the menu, as a user does.
     void open() {
-        QTest::mouseClick(screens_->principal().findChild<QPushButton*>("cmdDirecta"),
+        QTest::mouseClick(rig_->screens.principal().findChild<QPushButton*>("cmdDirecta"),
                           Qt::LeftButton);
         QVERIFY(QTest::qWaitForWindowExposed(&screen()));
-        screen().setDrawingObserver(&log_);
     }
     void start() {
         open();
         click("cmdIni");
-        log_.forget();
+        rig_->drawn.forget();
     }
     void compareReadout(const GripperBaseReadout& r) {
         QCOMPARE(text("cx"), r.cx);
@@ -106,12 +99,12 @@ class DirectaStepsTest : public QObject {
     }
     void compareGrados(const float (&g)[4]) {
         for (int i = 0; i < 4; ++i) {
-            QCOMPARE(variables_->grados[i], g[i]);
+            QCOMPARE(rig_->variables.grados[i], g[i]);
         }
-        QCOMPARE(variables_->teta0, degreesToRadians(g[0]));
-        QCOMPARE(variables_->teta1, degreesToRadians(g[1]));
-        QCOMPARE(variables_->teta2, degreesToRadians(g[2]));
-        QCOMPARE(variables_->teta3, degreesToRadians(g[3]));
+        QCOMPARE(rig_->variables.teta0, degreesToRadians(g[0]));
+        QCOMPARE(rig_->variables.teta1, degreesToRadians(g[1]));
+        QCOMPARE(rig_->variables.teta2, degreesToRadians(g[2]));
+        QCOMPARE(rig_->variables.teta3, degreesToRadians(g[3]));
     }
 
   private slots:
@@ -121,15 +114,10 @@ class DirectaStepsTest : public QObject {
         QLocale::setDefault(QLocale::c());
     }
     void init() {
-        variables_ = std::make_unique<Variables>();
-        screens_ = std::make_unique<ScreenSet>(*variables_);
-        screens_->principal().show();
-        log_.forget();
+        rig_ = std::make_unique<test::DirectaRig>();
+        rig_->screens.principal().show();
     }
-    void cleanup() {
-        screens_.reset();
-        variables_.reset();
-    }
+    void cleanup() { rig_.reset(); }
 
     void firstDisplayIsEmptyWithReadoutsFilled();
     void startDrawsGridAndArmWithGripperOpen();
@@ -143,8 +131,6 @@ class DirectaStepsTest : public QObject {
     void dragRedrawsOnceOnRelease();
     void gripperTwiceRestoresFingersAndCaption();
     void gripperDrawsThePoseAsItStands();
-    void leaveAndReturnKeepsEverything();
-    void closeBoxGoesBackToMenu();
 };
 
 void DirectaStepsTest::firstDisplayIsEmptyWithReadoutsFilled() {
@@ -174,14 +160,14 @@ void DirectaStepsTest::firstDisplayIsEmptyWithReadoutsFilled() {
     // Before the start step "&Salir" is disabled: a click leaves the screen up.
     click("cmdSalir");
     QVERIFY(screen().isVisible());
-    QVERIFY(!screens_->principal().isVisible());
+    QVERIFY(!rig_->screens.principal().isVisible());
 
     // Nothing of what the load step drew shows.
     const QImage shown = screen().drawingArea().grab().toImage();
     for (Color c : {kWhite, kGrey, kBlue, kGreen, kRed, kMagenta}) {
         QCOMPARE(pixelsOf(shown, c), 0);
     }
-    QVERIFY(log_.empty());  // and showing it drew nothing
+    QVERIFY(rig_->drawn.empty());  // and showing it drew nothing
 }
 
 void DirectaStepsTest::startDrawsGridAndArmWithGripperOpen() {
@@ -189,26 +175,26 @@ void DirectaStepsTest::startDrawsGridAndArmWithGripperOpen() {
     click("cmdIni");
 
     // View first, then grid and arm on the surface as it is: no clear.
-    QVERIFY(!log_.empty());
-    QCOMPARE(log_.calls().front().kind, Kind::SetView);
-    QCOMPARE(log_.calls().front().a, (ViewPoint{-35, 35}));
-    QCOMPARE(log_.calls().front().b, (ViewPoint{35, -35}));
-    QCOMPARE(log_.count(Kind::Clear), 0);
-    QCOMPARE(log_.count(Kind::SetView), 1);
+    QVERIFY(!rig_->drawn.empty());
+    QCOMPARE(rig_->drawn.calls().front().kind, Kind::SetView);
+    QCOMPARE(rig_->drawn.calls().front().a, (ViewPoint{-35, 35}));
+    QCOMPARE(rig_->drawn.calls().front().b, (ViewPoint{35, -35}));
+    QCOMPARE(rig_->drawn.count(Kind::Clear), 0);
+    QCOMPARE(rig_->drawn.count(Kind::SetView), 1);
 
     Variables model;
     model.IniciarModelo();
     model.pinzaAbierta = -1;
     const Expected e = drawingOf(model, {0, 90, -90, 0});
-    QCOMPARE(log_.from(1), e.ops);
+    QCOMPARE(rig_->drawn.from(1), e.ops);
     compareReadout(e.readout);
     compareGrados({0, 90, -90, 0});
 
     // The model is rebuilt with the gripper open.
-    QCOMPARE(variables_->pinzaAbierta, std::int16_t(-1));
-    QCOMPARE(variables_->modeloX, model.modeloX);
-    QCOMPARE(variables_->modeloY, model.modeloY);
-    QCOMPARE(variables_->modeloZ, model.modeloZ);
+    QCOMPARE(rig_->variables.pinzaAbierta, std::int16_t(-1));
+    QCOMPARE(rig_->variables.modeloX, model.modeloX);
+    QCOMPARE(rig_->variables.modeloY, model.modeloY);
+    QCOMPARE(rig_->variables.modeloZ, model.modeloZ);
     QCOMPARE(control<QPushButton>("cmdPinza")->text(), QString("Cerrar Pinza"));
 
     for (const char* name :
@@ -227,7 +213,7 @@ void DirectaStepsTest::startDrawsGridAndArmWithGripperOpen() {
     // nothing the load step drew before the view was set is left on it.
     QtSurface fresh;
     fresh.resize(screen().drawingArea().size());
-    log_.replayOn(fresh);
+    rig_->drawn.replayOn(fresh);
     QCOMPARE(fresh.grab().toImage().convertToFormat(QImage::Format_RGB32),
              shown.convertToFormat(QImage::Format_RGB32));
 }
@@ -258,25 +244,25 @@ void DirectaStepsTest::jointStepRedrawsAndReadsAllBars() {
 
     start();
     // Another screen left a different pose in the shared state: the step reads every bar.
-    variables_->grados = {11, 22, 33, 44};
+    rig_->variables.grados = {11, 22, 33, 44};
     float expected[4] = {0, 90, -90, 0};
     expected[index] = static_cast<float>(value);
 
     bar(barName.toUtf8().constData())->setBarValue(value);
     QCOMPARE(text(boxName.toUtf8().constData()), QString::number(value));
     compareGrados(expected);
-    QCOMPARE(log_.count(Kind::Clear), 1);
-    QCOMPARE(log_.calls().front().kind, Kind::Clear);
-    const Expected e = drawingOf(*variables_, expected);
-    QCOMPARE(log_.afterClear(0), e.ops);
+    QCOMPARE(rig_->drawn.count(Kind::Clear), 1);
+    QCOMPARE(rig_->drawn.calls().front().kind, Kind::Clear);
+    const Expected e = drawingOf(rig_->variables, expected);
+    QCOMPARE(rig_->drawn.afterClear(0), e.ops);
     compareReadout(e.readout);
 }
 
 void DirectaStepsTest::homeWithAllBarsHomeDrawsOnce() {
     start();
     click("cmdHome");
-    QCOMPARE(log_.count(Kind::Clear), 1);
-    QCOMPARE(log_.afterClear(0), drawingOf(*variables_, {0, 90, -90, 0}).ops);
+    QCOMPARE(rig_->drawn.count(Kind::Clear), 1);
+    QCOMPARE(rig_->drawn.afterClear(0), drawingOf(rig_->variables, {0, 90, -90, 0}).ops);
     QCOMPARE(text("txtcintura"), QString("0"));
     QCOMPARE(text("txthombro"), QString("90"));
     QCOMPARE(text("txtcodo"), QString("-90"));
@@ -287,16 +273,16 @@ void DirectaStepsTest::homeWithAllBarsHomeDrawsOnce() {
 void DirectaStepsTest::homeWithOnlyElbowOffRunsOneJointStep() {
     start();
     bar("vscodo")->setBarValue(-60);
-    const Expected off = drawingOf(*variables_, {0, 90, -60, 0});
+    const Expected off = drawingOf(rig_->variables, {0, 90, -60, 0});
     compareReadout(off.readout);
-    log_.forget();
+    rig_->drawn.forget();
 
     click("cmdHome");
     // First the pose grados holds, then the one elbow step back home.
-    QCOMPARE(log_.count(Kind::Clear), 2);
-    QCOMPARE(log_.afterClear(0), off.ops);
-    const Expected home = drawingOf(*variables_, {0, 90, -90, 0});
-    QCOMPARE(log_.afterClear(1), home.ops);
+    QCOMPARE(rig_->drawn.count(Kind::Clear), 2);
+    QCOMPARE(rig_->drawn.afterClear(0), off.ops);
+    const Expected home = drawingOf(rig_->variables, {0, 90, -90, 0});
+    QCOMPARE(rig_->drawn.afterClear(1), home.ops);
     compareReadout(home.readout);
     compareGrados({0, 90, -90, 0});
     QCOMPARE(text("txtcodo"), QString("-90"));
@@ -305,11 +291,11 @@ void DirectaStepsTest::homeWithOnlyElbowOffRunsOneJointStep() {
 void DirectaStepsTest::homeDrawsTheSharedPoseFirst() {
     start();
     // The inverse screen left this pose behind; the bars still stand at home.
-    variables_->grados = {30, 60, -45, 20};
+    rig_->variables.grados = {30, 60, -45, 20};
     click("cmdHome");
-    const Expected shared = drawingOf(*variables_, {30, 60, -45, 20});
-    QCOMPARE(log_.count(Kind::Clear), 1);  // no bar changes, so no joint step
-    QCOMPARE(log_.afterClear(0), shared.ops);
+    const Expected shared = drawingOf(rig_->variables, {30, 60, -45, 20});
+    QCOMPARE(rig_->drawn.count(Kind::Clear), 1);  // no bar changes, so no joint step
+    QCOMPARE(rig_->drawn.afterClear(0), shared.ops);
     compareReadout(shared.readout);
     QCOMPARE(text("cx"), QString("11.1"));
     QCOMPARE(text("cy"), QString("19.2"));
@@ -350,12 +336,12 @@ void DirectaStepsTest::waistTrackStepsFiveArrowsOne() {
     // Away from both ends, so there is track on both sides of the thumb.
     b->setBarValue((b->topEnd() + b->bottomEnd()) / 2);
     const int before = b->barValue();
-    log_.forget();
+    rig_->drawn.forget();
     const QRect area = partOf(*b, QStyle::SubControl(part));
     QVERIFY2(!area.isEmpty(), "nothing to click on");
     QTest::mouseClick(b, Qt::LeftButton, {}, area.center());
     QCOMPARE(b->barValue(), before + change);
-    QCOMPARE(log_.count(Kind::Clear), 1);
+    QCOMPARE(rig_->drawn.count(Kind::Clear), 1);
 }
 
 void DirectaStepsTest::dragRedrawsOnceOnRelease() {
@@ -370,106 +356,57 @@ void DirectaStepsTest::dragRedrawsOnceOnRelease() {
         QApplication::sendEvent(b, &move);
     }
     QVERIFY(b->sliderPosition() != b->value());
-    QCOMPARE(long(log_.calls().size()), 0);
+    QCOMPARE(long(rig_->drawn.calls().size()), 0);
     QCOMPARE(text("txthombro"), QString("90"));
 
     QTest::mouseRelease(b, Qt::LeftButton, {}, grip + QPoint(0, -8));
     QVERIFY(b->barValue() > 90);
-    QCOMPARE(log_.count(Kind::Clear), 1);
+    QCOMPARE(rig_->drawn.count(Kind::Clear), 1);
     QCOMPARE(text("txthombro"), QString::number(b->barValue()));
-    QCOMPARE(variables_->grados[1], float(b->barValue()));
+    QCOMPARE(rig_->variables.grados[1], float(b->barValue()));
 }
 
 void DirectaStepsTest::gripperTwiceRestoresFingersAndCaption() {
     start();
-    const Variables open = *variables_;
+    const Variables open = rig_->variables;
     auto* cmdPinza = control<QPushButton>("cmdPinza");
 
     click("cmdPinza");
     QCOMPARE(cmdPinza->text(), QString("Abrir Pinza"));
-    QCOMPARE(variables_->pinzaAbierta, std::int16_t(0));
-    QVERIFY(variables_->modeloX != open.modeloX || variables_->modeloY != open.modeloY ||
-            variables_->modeloZ != open.modeloZ);
-    QCOMPARE(log_.count(Kind::Clear), 1);
-    QCOMPARE(log_.afterClear(0), drawingOf(*variables_, {0, 90, -90, 0}).ops);
+    QCOMPARE(rig_->variables.pinzaAbierta, std::int16_t(0));
+    QVERIFY(rig_->variables.modeloX != open.modeloX || rig_->variables.modeloY != open.modeloY ||
+            rig_->variables.modeloZ != open.modeloZ);
+    QCOMPARE(rig_->drawn.count(Kind::Clear), 1);
+    QCOMPARE(rig_->drawn.afterClear(0), drawingOf(rig_->variables, {0, 90, -90, 0}).ops);
 
     click("cmdPinza");
     QCOMPARE(cmdPinza->text(), QString("Cerrar Pinza"));
-    QCOMPARE(variables_->pinzaAbierta, std::int16_t(-1));
-    QCOMPARE(variables_->modeloX, open.modeloX);
-    QCOMPARE(variables_->modeloY, open.modeloY);
-    QCOMPARE(variables_->modeloZ, open.modeloZ);
-    QCOMPARE(log_.count(Kind::Clear), 2);
-    QCOMPARE(log_.afterClear(1), drawingOf(open, {0, 90, -90, 0}).ops);
+    QCOMPARE(rig_->variables.pinzaAbierta, std::int16_t(-1));
+    QCOMPARE(rig_->variables.modeloX, open.modeloX);
+    QCOMPARE(rig_->variables.modeloY, open.modeloY);
+    QCOMPARE(rig_->variables.modeloZ, open.modeloZ);
+    QCOMPARE(rig_->drawn.count(Kind::Clear), 2);
+    QCOMPARE(rig_->drawn.afterClear(1), drawingOf(open, {0, 90, -90, 0}).ops);
 }
 
 void DirectaStepsTest::gripperDrawsThePoseAsItStands() {
     start();
     // The inverse screen left a pose in radians and closed the gripper behind our back.
-    variables_->teta0 = degreesToRadians(45);
-    variables_->teta1 = degreesToRadians(45);
-    variables_->teta2 = degreesToRadians(-20);
-    variables_->teta3 = degreesToRadians(-35);
-    variables_->AlternarPinza();  // now closed
-    click("cmdPinza");            // opens it again; the caption follows the flag
+    rig_->variables.teta0 = degreesToRadians(45);
+    rig_->variables.teta1 = degreesToRadians(45);
+    rig_->variables.teta2 = degreesToRadians(-20);
+    rig_->variables.teta3 = degreesToRadians(-35);
+    rig_->variables.AlternarPinza();  // now closed
+    click("cmdPinza");                // opens it again; the caption follows the flag
     QCOMPARE(control<QPushButton>("cmdPinza")->text(), QString("Cerrar Pinza"));
-    const Expected e = drawingOf(*variables_, {45, 45, -20, -35});
-    QCOMPARE(log_.afterClear(0), e.ops);
+    const Expected e = drawingOf(rig_->variables, {45, 45, -20, -35});
+    QCOMPARE(rig_->drawn.afterClear(0), e.ops);
     QCOMPARE(text("cx"), QString("18"));
     QCOMPARE(text("cy"), QString("18"));
     QCOMPARE(text("cz"), QString("11.3"));
     // The bars were not read.
     QCOMPARE(bar("vsCintura")->barValue(), 0);
-    QCOMPARE(variables_->grados[0], 0.0f);
-}
-
-void DirectaStepsTest::leaveAndReturnKeepsEverything() {
-    start();
-    bar("vshombro")->setBarValue(100);
-    bar("vsCintura")->setBarValue(-45);
-    click("cmdPinza");
-    const QStringList boxes{"txtcintura", "txthombro", "txtcodo", "txtmuñeca", "cx", "cy", "cz"};
-    QStringList before;
-    for (const QString& name : boxes) {
-        before << text(name.toUtf8().constData());
-    }
-
-    click("cmdSalir");
-    QVERIFY(!screen().isVisible());
-    QVERIFY(screens_->principal().isVisible());
-    log_.forget();
-
-    frmDirecta* first = &screen();
-    QTest::mouseClick(screens_->principal().findChild<QPushButton*>("cmdDirecta"), Qt::LeftButton);
-    QCOMPARE(&screen(), first);
-    QVERIFY(screen().isVisible());
-    QVERIFY(!screens_->principal().isVisible());
-    QVERIFY(log_.empty());  // showing again draws nothing
-
-    // The load step did not run again: the bars are where they were left.
-    QCOMPARE(bar("vshombro")->barValue(), 100);
-    QCOMPARE(bar("vsCintura")->barValue(), -45);
-    QStringList after;
-    for (const QString& name : boxes) {
-        after << text(name.toUtf8().constData());
-    }
-    QCOMPARE(after, before);
-    QCOMPARE(control<QPushButton>("cmdPinza")->text(), QString("Abrir Pinza"));
-    QVERIFY(!control("cmdIni")->isEnabled());
-    for (const char* name : {"cmdHome", "cmdSalir", "cmdPinza", "vsCintura", "vsmuñeca"}) {
-        QVERIFY2(control(name)->isEnabled(), name);
-    }
-}
-
-void DirectaStepsTest::closeBoxGoesBackToMenu() {
-    start();
-    bar("vscodo")->setBarValue(-50);
-    QVERIFY(!screen().close());  // refused: the screen is kept
-    QVERIFY(!screen().isVisible());
-    QVERIFY(screens_->principal().isVisible());
-    QVERIFY(screens_->hasDirecta());
-    QCOMPARE(bar("vscodo")->barValue(), -50);
-    QCOMPARE(text("txtcodo"), QString("-50"));
+    QCOMPARE(rig_->variables.grados[0], 0.0f);
 }
 
 QTEST_MAIN(DirectaStepsTest)

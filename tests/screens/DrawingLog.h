@@ -1,9 +1,31 @@
 #pragma once
 
 #include <algorithm>
+#include <initializer_list>
 #include <vector>
 
+#include <QByteArray>
+
 #include "RecordingSurface.h"
+
+namespace cinematica {
+
+// How Qt Test prints a list of calls when a comparison fails: one short line a call.
+inline char* toString(const std::vector<SurfaceCall>& calls) {
+    static const char* const kNames[] = {"clear", "setView", "at", "line", "lineTo", "circle"};
+    const auto point = [](ViewPoint p) {
+        return QByteArray::number(p.x, 'g', 9) + ',' + QByteArray::number(p.y, 'g', 9);
+    };
+    QByteArray text = QByteArray::number(qsizetype(calls.size())) + " calls";
+    for (const SurfaceCall& call : calls) {
+        text += "\n  " + QByteArray(kNames[int(call.kind)]) + ' ' + point(call.a) + ' ' +
+                point(call.b) + ' ' + QByteArray::number(call.color, 16) + ' ' +
+                QByteArray::number(call.radius, 'g', 9);
+    }
+    return qstrdup(text.constData());
+}
+
+}  // namespace cinematica
 
 namespace cinematica::test {
 
@@ -13,6 +35,7 @@ class DrawingLog : public RecordingSurface {
     using Kind = SurfaceCall::Kind;
     using Calls = std::vector<SurfaceCall>;
 
+    std::size_t size() const { return calls().size(); }
     long count(Kind kind) const {
         return std::count_if(calls().begin(), calls().end(),
                              [kind](const SurfaceCall& call) { return call.kind == kind; });
@@ -34,6 +57,14 @@ class DrawingLog : public RecordingSurface {
             }
         }
         return part;
+    }
+    // The calls of several drawings, one after the other.
+    static Calls joined(std::initializer_list<Calls> parts) {
+        Calls all;
+        for (const Calls& part : parts) {
+            all.insert(all.end(), part.begin(), part.end());
+        }
+        return all;
     }
     // Makes the same calls, in the same order, on another surface.
     void replayOn(Surface& surface) const {

@@ -18,10 +18,9 @@
 #include <vector>
 
 #include "AngleConversion.h"
-#include "InversaRig.h"
 #include "NumberReading.h"
 #include "Readout.h"
-#include "RecordingSurface.h"
+#include "ScreenRig.h"
 #include "ScreenSet.h"
 #include "Variables.h"
 #include "VerticalBar.h"
@@ -29,6 +28,8 @@
 #include "frmInversa.h"
 
 using namespace cinematica;
+using test::compareSnapshots;
+using test::Snapshot;
 
 namespace {
 
@@ -112,34 +113,15 @@ std::vector<Case> cases() {
     return all;
 }
 
-// Everything the inverse screen shows or shares, and everything drawn since the snapshot
-// before it.
-struct Snapshot {
-    QStringList boxes;
-    QList<int> bars;
-    QString verdict;
-    QColor verdictColor;
-    QString gripperCaption;
-    std::array<float, 4> grados{};
-    std::array<float, 4> teta{};
-    std::int16_t pinza = 0;
-    PointArray modeloX{}, modeloY{}, modeloZ{};
-    std::vector<SurfaceCall> drawn;
-};
-
 const QStringList kBoxes = {QStringLiteral("txtX"),      QStringLiteral("txtY"),
                             QStringLiteral("txtZ"),      QStringLiteral("txtcintura"),
                             QStringLiteral("txthombro"), QStringLiteral("txtcodo"),
                             QStringLiteral("txtmuñeca")};
 const QStringList kBars = {QStringLiteral("vsX"), QStringLiteral("vsY"), QStringLiteral("vsZ")};
 
-// A started inverse screen drawing into a recorder, which takes the place of the rig's
-// log: the snapshots compare the calls themselves, coordinates and all.
+// A started inverse screen, with its drawing log emptied.
 struct Screen : test::InversaRig {
-    RecordingSurface drawn;
-
     Screen() {
-        form.setDrawingObserver(&drawn);
         start();
         drawn.forget();
     }
@@ -152,49 +134,7 @@ struct Screen : test::InversaRig {
             button(step)->click();
         }
     }
-
-    Snapshot snapshot() {
-        Snapshot s;
-        for (const QString& name : kBoxes) {
-            s.boxes << box(name)->text();
-        }
-        for (const QString& name : kBars) {
-            s.bars << bar(name)->barValue();
-        }
-        s.verdict = verdict()->text();
-        s.verdictColor = verdictColor();
-        s.gripperCaption = button(QStringLiteral("cmdPinza"))->text();
-        s.grados = variables.grados;
-        s.teta = {variables.teta0, variables.teta1, variables.teta2, variables.teta3};
-        s.pinza = variables.pinzaAbierta;
-        s.modeloX = variables.modeloX;
-        s.modeloY = variables.modeloY;
-        s.modeloZ = variables.modeloZ;
-        s.drawn = drawn.calls();
-        return s;
-    }
 };
-
-// Compares two snapshots, all but the boxes listed in skip (indices into kBoxes).
-void compareSnapshots(const Snapshot& actual, const Snapshot& expected, QList<int> skip = {}) {
-    for (int i = 0; i < static_cast<int>(kBoxes.size()); ++i) {
-        if (!skip.contains(i)) {
-            QCOMPARE(actual.boxes[i], expected.boxes[i]);
-        }
-    }
-    QCOMPARE(actual.bars, expected.bars);
-    QCOMPARE(actual.verdict, expected.verdict);
-    QCOMPARE(actual.verdictColor, expected.verdictColor);
-    QCOMPARE(actual.gripperCaption, expected.gripperCaption);
-    QCOMPARE(actual.grados, expected.grados);
-    QCOMPARE(actual.teta, expected.teta);
-    QCOMPARE(actual.pinza, expected.pinza);
-    QCOMPARE(actual.modeloX, expected.modeloX);
-    QCOMPARE(actual.modeloY, expected.modeloY);
-    QCOMPARE(actual.modeloZ, expected.modeloZ);
-    QCOMPARE(actual.drawn.size(), expected.drawn.size());
-    QVERIFY(actual.drawn == expected.drawn);
-}
 
 }  // namespace
 
@@ -354,14 +294,15 @@ void HostileTextTest::everyBoxAndStep() {
     }
     if (std::isnan(meaning)) {
         // Refused: nothing changes, but a bar's own box, which shows the bar's value.
-        QList<int> skip;
+        QStringList skip;
         if (ownBox >= 0) {
-            skip << ownBox;
-            QCOMPARE(readNumber(after.boxes[ownBox]), std::optional<double>(after.bars[ownBox]));
+            skip << kBoxes[ownBox];
+            QCOMPARE(readNumber(after.boxes[kBoxes[ownBox]]),
+                     std::optional<double>(after.bars[kBars[ownBox]]));
         }
         Snapshot expected = before;
         if (ownBox >= 0) {
-            expected.bars[ownBox] += 1;
+            expected.bars[kBars[ownBox]] += 1;
         }
         compareSnapshots(after, expected, skip);
         return;
@@ -372,10 +313,11 @@ void HostileTextTest::everyBoxAndStep() {
     const QString plainBefore = plain.box(kBoxes[box])->text();
     plain.run(step);
     const Snapshot expected = plain.snapshot();
-    compareSnapshots(after, expected, {box});
+    compareSnapshots(after, expected, {kBoxes[box]});
     // The typed box keeps its text unless the step writes it.
-    if (expected.boxes[box] != plainBefore || after.boxes[box] != held) {
-        QCOMPARE(after.boxes[box], expected.boxes[box]);
+    const QString& name = kBoxes[box];
+    if (expected.boxes[name] != plainBefore || after.boxes[name] != held) {
+        QCOMPARE(after.boxes[name], expected.boxes[name]);
     }
 }
 

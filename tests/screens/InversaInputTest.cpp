@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "AngleConversion.h"
-#include "InversaRig.h"
+#include "ScreenRig.h"
 
 using namespace cinematica;
 using namespace cinematica::test;
@@ -30,42 +30,8 @@ namespace {
 
 constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
 
-// Everything a step could change, taken before and after it.
-struct Snapshot {
-    QString verdict;
-    QColor verdictColor;
-    QStringList joints;
-    QStringList targets;
-    QString pinzaCaption;
-    std::int16_t pinza;
-    std::array<float, 4> grados;
-    std::array<float, 4> teta;
-    PointArray modeloX;
-    qsizetype drawn;
-
-    explicit Snapshot(InversaRig& rig)
-        : verdict(rig.verdict()->text()),
-          verdictColor(rig.verdictColor()),
-          joints(rig.jointTexts()),
-          targets(rig.targetTexts()),
-          pinzaCaption(rig.button("cmdPinza")->text()),
-          pinza(rig.variables.pinzaAbierta),
-          grados(rig.variables.grados),
-          teta{rig.variables.teta0, rig.variables.teta1, rig.variables.teta2, rig.variables.teta3},
-          modeloX(rig.variables.modeloX),
-          drawn(rig.surface.size()) {}
-};
-
-void compareUnchanged(const Snapshot& before, const Snapshot& after) {
-    QCOMPARE(after.verdict, before.verdict);
-    QCOMPARE(after.verdictColor, before.verdictColor);
-    QCOMPARE(after.joints, before.joints);
-    QCOMPARE(after.pinzaCaption, before.pinzaCaption);
-    QCOMPARE(after.pinza, before.pinza);
-    QCOMPARE(after.grados, before.grados);
-    QCOMPARE(after.teta, before.teta);
-    QCOMPARE(after.modeloX, before.modeloX);
-    QCOMPARE(after.drawn, before.drawn);
+QStringList jointTextsOf(const Snapshot& s) {
+    return {s.boxes["txtcintura"], s.boxes["txthombro"], s.boxes["txtcodo"], s.boxes["txtmuñeca"]};
 }
 
 QLocale localeNamed(const QString& name) {
@@ -132,20 +98,20 @@ void InversaInputTest::typedText() {
         InversaRig rig;
         rig.start();
         rig.box("txtY")->setText(text);
-        const Snapshot before(rig);
+        const Snapshot before = rig.snapshot();
         rig.arrowUp("vsZ");
         QCOMPARE(rig.box("txtZ")->text(), QStringLiteral("13"));
         QCOMPARE(rig.box("txtY")->text(), text);
         if (std::isnan(target)) {
-            compareUnchanged(before, Snapshot(rig));
+            compareSnapshots(rig.snapshot(), before, {"vsZ", "txtZ"});
         } else {
             const float y = float(target);
             const Solution s = BuscarSolucion(18, y, 13);
             QCOMPARE(rig.verdict()->text(), QString::fromUtf8(s.verdict()));
             QCOMPARE(rig.verdictColor(), s.found ? QColor(0, 255, 0) : QColor(255, 0, 0));
-            QCOMPARE(rig.surface.since(before.drawn), searchDrawing(rig.variables, 18, y, 13));
+            QCOMPARE(rig.drawn.from(before.drawn.size()), searchDrawing(rig.variables, 18, y, 13));
             if (!s.found) {
-                QCOMPARE(rig.jointTexts(), before.joints);
+                QCOMPARE(rig.jointTexts(), jointTextsOf(before));
             }
         }
     }
@@ -155,15 +121,14 @@ void InversaInputTest::typedText() {
         InversaRig rig;
         rig.start();
         rig.box("txthombro")->setText(text);
-        const Snapshot before(rig);
+        const Snapshot before = rig.snapshot();
         rig.pinza();
         if (std::isnan(gripper)) {
-            compareUnchanged(before, Snapshot(rig));
-            QCOMPARE(rig.box("txthombro")->text(), text);
+            compareSnapshots(rig.snapshot(), before);
         } else {
             QCOMPARE(rig.button("cmdPinza")->text(), QStringLiteral("Abrir Pinza"));
             QCOMPARE(rig.variables.pinzaAbierta, std::int16_t{0});
-            QCOMPARE(rig.surface.since(before.drawn),
+            QCOMPARE(rig.drawn.from(before.drawn.size()),
                      poseDrawing(rig.variables, degreesToRadians(0), degreesToRadians(gripper),
                                  degreesToRadians(-88), degreesToRadians(-5)));
             QCOMPARE(rig.variables.grados, before.grados);
@@ -176,15 +141,13 @@ void InversaInputTest::typedText() {
         rig.start();
         rig.bar("vsY")->setBarValue(2);
         rig.box("txthombro")->setText(text);
-        const Snapshot before(rig);
+        const Snapshot before = rig.snapshot();
         rig.home();
         if (std::isnan(home)) {
-            compareUnchanged(before, Snapshot(rig));
-            QCOMPARE(rig.targetTexts(), before.targets);
-            QCOMPARE(rig.bar("vsY")->barValue(), 2);
+            compareSnapshots(rig.snapshot(), before);
         } else {
             QCOMPARE(rig.variables.grados[1], radiansToDegrees(degreesToRadians(home)));
-            const double codo = before.joints[2].toDouble();
+            const double codo = before.boxes["txtcodo"].toDouble();
             QCOMPARE(rig.variables.grados[2], radiansToDegrees(degreesToRadians(codo)));
             QCOMPARE(rig.variables.teta1, degreesToRadians(90));
             QCOMPARE(rig.bar("vsY")->barValue(), 0);
@@ -221,13 +184,13 @@ void InversaInputTest::everyTargetBoxIsRead() {
     InversaRig rig;
     rig.start();
     rig.box(box)->setText(QStringLiteral("x"));
-    const Snapshot before(rig);
+    const Snapshot before = rig.snapshot();
     rig.arrowUp(bar);
     if (searches) {
-        QVERIFY(rig.surface.size() > before.drawn);
+        QVERIFY(rig.drawn.size() > before.drawn.size());
     } else {
-        compareUnchanged(before, Snapshot(rig));
-        QCOMPARE(rig.box(box)->text(), QStringLiteral("x"));
+        // Only the moved bar and its own box change.
+        compareSnapshots(rig.snapshot(), before, {bar, "txt" + bar.mid(2)});
     }
 }
 
@@ -246,13 +209,13 @@ void InversaInputTest::everyJointBoxIsValidatedBeforeTheGripperToggles() {
         rig.start();
         rig.pinza();  // closed: the caption now reads "Abrir Pinza"
         rig.box(box)->setText(QStringLiteral("?"));
-        const Snapshot before(rig);
+        const Snapshot before = rig.snapshot();
         if (viaHome) {
             rig.home();
         } else {
             rig.pinza();
         }
-        compareUnchanged(before, Snapshot(rig));
+        compareSnapshots(rig.snapshot(), before);
     }
 }
 

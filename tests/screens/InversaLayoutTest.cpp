@@ -3,8 +3,8 @@
 #include <QScreen>
 #include <QTest>
 
-#include "InversaRig.h"
 #include "QtSurface.h"
+#include "ScreenRig.h"
 
 using namespace cinematica;
 using namespace cinematica::test;
@@ -183,7 +183,7 @@ void InversaLayoutTest::bars() {
     QCOMPARE(b->singleStep(), 1);
     QCOMPARE(b->pageStep(), 1);
     // Setting up the bars runs no step: nothing is drawn and no box changes.
-    QCOMPARE(rig.surface.size(), 0);
+    QVERIFY(rig.drawn.empty());
     QCOMPARE(rig.targetTexts(), QStringList({"22.1", "0", "9.2"}));
 }
 

@@ -1,7 +1,7 @@
 #include <QTest>
 
 #include "AngleConversion.h"
-#include "InversaRig.h"
+#include "ScreenRig.h"
 #include "frmDirecta.h"
 
 using namespace cinematica;
@@ -66,20 +66,21 @@ void InversaSharedTest::forwardHomeDrawsThePoseLeftByInverseHomeFirst() {
     }
 
     const std::array<float, 4> g = rig.variables.grados;
-    OpLog forward;
+    DrawingLog forward;
     directa.setDrawingObserver(&forward);
     directaButton(directa, "cmdHome")->click();
 
     // The first drawing of the forward Home is the pose that grados holds; the
     // shoulder's joint step follows.
-    OpLog expected;
+    DrawingLog expected;
     ArmScene scene(rig.variables, expected);
     expected.clear();
     scene.frame();
     scene.Calcular(degreesToRadians(g[0]), degreesToRadians(g[1]), degreesToRadians(g[2]),
                    degreesToRadians(g[3]));
     QVERIFY(forward.size() > expected.size());
-    QCOMPARE(forward.ops().mid(0, expected.size()), expected.ops());
+    QCOMPARE(DrawingLog::Calls(forward.calls().begin(), forward.calls().begin() + expected.size()),
+             expected.calls());
     directa.setDrawingObserver(nullptr);
 }
 

@@ -3,14 +3,15 @@
 #include <QTest>
 
 #include "AngleConversion.h"
-#include "InversaRig.h"
+#include "ScreenRig.h"
 #include "frmPrincipal.h"
 
 using namespace cinematica;
 using namespace cinematica::test;
 
-// The inverse screen's steps: start, the three target bars, Home, the gripper and the
-// way back to the menu, with the drawing compared against reference drawings.
+// The inverse screen's steps: start, the three target bars, Home and the gripper, with
+// the drawing compared against what the arm scene draws on its own. Leaving the screen
+// is the navigation test's.
 class InversaStepsTest : public QObject {
     Q_OBJECT
   private slots:
@@ -36,8 +37,6 @@ class InversaStepsTest : public QObject {
     void homeAfterMovesRunsTheCascadeThenDrawsHome();
     void homeKeepsThePoseTheBoxesShowed();
     void serialButtonStaysDisabled();
-    void leaveShowsTheMenuAndKeepsTheScreen();
-    void closeBoxGoesBackToTheMenu();
 };
 
 namespace {
@@ -51,7 +50,7 @@ void InversaStepsTest::freshScreenDrawsNothingAndOffersOnlyStart() {
     InversaRig rig;
     rig.form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&rig.form));
-    QCOMPARE(rig.surface.size(), 0);
+    QVERIFY(rig.drawn.empty());
     QCOMPARE(rig.verdict()->text(), QStringLiteral("solucion"));
     QVERIFY(rig.button("cmdIni")->isEnabled());
     for (const char* name : {"cmdHome", "cmdPinza", "cmdSalir", "cmdAbrirSerial"}) {
@@ -95,24 +94,24 @@ void InversaStepsTest::startCascadeSearchesTwiceAndShowsTheHomeTarget() {
 
     // View, grid without a clear, then vsX 22 -> 18 and vsZ 9 -> 12 each search
     // (18, 0, 12); vsY stood at 0 already and runs nothing.
-    OpLog expected;
+    DrawingLog expected;
     expected.setView({-35, 35}, {35, -35});
     ArmScene(rig.variables, expected).frame();
-    const QStringList search = searchDrawing(rig.variables, 18, 0, 12);
-    QCOMPARE(rig.surface.ops(), expected.ops() + search + search);
+    const DrawingLog::Calls search = searchDrawing(rig.variables, 18, 0, 12);
+    QCOMPARE(rig.drawn.calls(), DrawingLog::joined({expected.calls(), search, search}));
 }
 
 void InversaStepsTest::oneStepUpOnY() {
     InversaRig rig;
     rig.start();
-    const qsizetype mark = rig.surface.size();
+    const std::size_t mark = rig.drawn.size();
     rig.arrowUp("vsY");
     QCOMPARE(rig.bar("vsY")->barValue(), 1);
     QCOMPARE(rig.box("txtY")->text(), QStringLiteral("1"));
     QCOMPARE(rig.verdict()->text(), QStringLiteral("SI hay solución"));
     QCOMPARE(rig.verdictColor(), kGreenText);
     QCOMPARE(rig.jointTexts(), QStringList({"3", "90", "-86", "-9"}));
-    QCOMPARE(rig.surface.since(mark), searchDrawing(rig.variables, 18, 1, 12));
+    QCOMPARE(rig.drawn.from(mark), searchDrawing(rig.variables, 18, 1, 12));
 }
 
 void InversaStepsTest::arrowsAndTrackStepByOne_data() {
@@ -150,14 +149,14 @@ void InversaStepsTest::unreachableTargetKeepsDrawingAndJoints() {
     rig.start();
     rig.arrowUp("vsY");
     const QStringList joints = rig.jointTexts();
-    const qsizetype mark = rig.surface.size();
+    const std::size_t mark = rig.drawn.size();
 
     rig.bar("vsX")->setBarValue(0);
     QCOMPARE(rig.box("txtX")->text(), QStringLiteral("0"));
     QCOMPARE(rig.verdict()->text(), QStringLiteral("NO hay solución"));
     QCOMPARE(rig.verdictColor(), kRedText);
     QCOMPARE(rig.jointTexts(), joints);
-    QCOMPARE(rig.surface.since(mark), QStringList());
+    QVERIFY(rig.drawn.from(mark).empty());
 
     // Back to a reachable target: green again, drawn again.
     rig.arrowDown("vsY");
@@ -184,7 +183,7 @@ void InversaStepsTest::verticalAxis() {
     // Make sure the height is really set by a change of vsZ.
     rig.bar("vsZ")->setBarValue(z == 30 ? 29 : z + 1);
     const QStringList joints = rig.jointTexts();
-    const qsizetype mark = rig.surface.size();
+    const std::size_t mark = rig.drawn.size();
     rig.bar("vsZ")->setBarValue(z);
 
     QCOMPARE(rig.targetTexts(), QStringList({"0", "0", QString::number(z)}));
@@ -192,12 +191,12 @@ void InversaStepsTest::verticalAxis() {
         QCOMPARE(rig.verdict()->text(), QStringLiteral("SI hay solución"));
         QCOMPARE(rig.verdictColor(), kGreenText);
         QCOMPARE(rig.box("txtcintura")->text(), QStringLiteral("45"));
-        QCOMPARE(rig.surface.since(mark), searchDrawing(rig.variables, 0, 0, float(z)));
+        QCOMPARE(rig.drawn.from(mark), searchDrawing(rig.variables, 0, 0, float(z)));
     } else {
         QCOMPARE(rig.verdict()->text(), QStringLiteral("NO hay solución"));
         QCOMPARE(rig.verdictColor(), kRedText);
         QCOMPARE(rig.jointTexts(), joints);
-        QCOMPARE(rig.surface.since(mark), QStringList());
+        QVERIFY(rig.drawn.from(mark).empty());
     }
 }
 
@@ -209,11 +208,11 @@ void InversaStepsTest::typedTargetIsUsedByTheNextMoveOfAnotherBar() {
     QTest::keyClicks(txtY, "5");
     QCOMPARE(txtY->text(), QStringLiteral("5"));
 
-    const qsizetype mark = rig.surface.size();
+    const std::size_t mark = rig.drawn.size();
     rig.arrowUp("vsZ");
     QCOMPARE(rig.bar("vsY")->barValue(), 0);
     QCOMPARE(rig.targetTexts(), QStringList({"18", "5", "13"}));
-    QCOMPARE(rig.surface.since(mark), searchDrawing(rig.variables, 18, 5, 13));
+    QCOMPARE(rig.drawn.from(mark), searchDrawing(rig.variables, 18, 5, 13));
     QCOMPARE(rig.jointTexts(), searchReadout(rig.variables, 18, 5, 13));
     // The pose differs from the one for y = 0, so the typed value was really used.
     QVERIFY(rig.jointTexts() != searchReadout(rig.variables, 18, 0, 13));
@@ -222,7 +221,7 @@ void InversaStepsTest::typedTargetIsUsedByTheNextMoveOfAnotherBar() {
 void InversaStepsTest::typingRunsNothing() {
     InversaRig rig;
     rig.start();
-    const qsizetype mark = rig.surface.size();
+    const std::size_t mark = rig.drawn.size();
     const std::array<float, 4> grados = rig.variables.grados;
     for (const char* name : {"txtX", "txtY", "txtZ", "txtcintura", "txtmuñeca"}) {
         QLineEdit* box = rig.box(QString::fromUtf8(name));
@@ -230,7 +229,7 @@ void InversaStepsTest::typingRunsNothing() {
         QTest::keyClicks(box, "7");
         QTest::keyClick(box, Qt::Key_Return);
     }
-    QCOMPARE(rig.surface.since(mark), QStringList());
+    QVERIFY(rig.drawn.from(mark).empty());
     QCOMPARE(rig.bar("vsX")->barValue(), 18);
     QCOMPARE(rig.bar("vsY")->barValue(), 0);
     QCOMPARE(rig.bar("vsZ")->barValue(), 12);
@@ -242,25 +241,25 @@ void InversaStepsTest::barOverwritesItsOwnTypedBox() {
     InversaRig rig;
     rig.start();
     rig.box("txtZ")->setText(QStringLiteral("25"));
-    const qsizetype mark = rig.surface.size();
+    const std::size_t mark = rig.drawn.size();
     rig.arrowUp("vsZ");
     QCOMPARE(rig.box("txtZ")->text(), QStringLiteral("13"));
-    QCOMPARE(rig.surface.since(mark), searchDrawing(rig.variables, 18, 0, 13));
+    QCOMPARE(rig.drawn.from(mark), searchDrawing(rig.variables, 18, 0, 13));
 }
 
 void InversaStepsTest::draggingSearchesOnceOnRelease() {
     InversaRig rig;
     rig.start();
     VerticalBar* vsZ = rig.bar("vsZ");
-    const qsizetype mark = rig.surface.size();
+    const std::size_t mark = rig.drawn.size();
     vsZ->setSliderDown(true);
     vsZ->setSliderPosition(-14);
     vsZ->setSliderPosition(-16);
-    QCOMPARE(rig.surface.since(mark), QStringList());
+    QVERIFY(rig.drawn.from(mark).empty());
     QCOMPARE(rig.box("txtZ")->text(), QStringLiteral("12"));
     vsZ->setSliderDown(false);
     QCOMPARE(rig.box("txtZ")->text(), QStringLiteral("16"));
-    QCOMPARE(rig.surface.since(mark), searchDrawing(rig.variables, 18, 0, 16));
+    QCOMPARE(rig.drawn.from(mark), searchDrawing(rig.variables, 18, 0, 16));
 }
 
 void InversaStepsTest::gripperDrawsTypedAnglesAndShowsThemRounded() {
@@ -269,13 +268,13 @@ void InversaStepsTest::gripperDrawsTypedAnglesAndShowsThemRounded() {
     rig.setJointTexts({"10", "80.6", "-70", "-12.4"});
     const std::array<float, 4> grados = rig.variables.grados;
     const float teta1 = rig.variables.teta1;
-    const qsizetype mark = rig.surface.size();
+    const std::size_t mark = rig.drawn.size();
 
     rig.pinza();
     QCOMPARE(rig.button("cmdPinza")->text(), QStringLiteral("Abrir Pinza"));
     QCOMPARE(rig.variables.pinzaAbierta, std::int16_t{0});
     // Drawn with the gripper closed at the typed angles.
-    QCOMPARE(rig.surface.since(mark),
+    QCOMPARE(rig.drawn.from(mark),
              poseDrawing(rig.variables, degreesToRadians(10), degreesToRadians(80.6),
                          degreesToRadians(-70), degreesToRadians(-12.4)));
     QCOMPARE(rig.jointTexts(), QStringList({"10", "81", "-70", "-12"}));
@@ -308,9 +307,9 @@ void InversaStepsTest::hugeJointAngleDrawsAndShowsAWholeNumber() {
     rig.start();
     // 3e38 degrees fits a float in radians, but its float product with 180 does not.
     rig.setJointTexts({"1e30", "-1e30", "1e30", "3e38"});
-    const qsizetype mark = rig.surface.size();
+    const std::size_t mark = rig.drawn.size();
     rig.pinza();
-    QVERIFY(rig.surface.size() > mark);
+    QVERIFY(rig.drawn.size() > mark);
     const QRegularExpression whole(QStringLiteral("^-?[0-9]+$"));
     for (const QString& text : rig.jointTexts()) {
         QVERIFY2(whole.match(text).hasMatch(), qPrintable(text));
@@ -318,9 +317,9 @@ void InversaStepsTest::hugeJointAngleDrawsAndShowsAWholeNumber() {
     QVERIFY(rig.box("txtcintura")->text().size() >= 30);
     QVERIFY(rig.box("txthombro")->text().startsWith('-'));
     // The whole numbers shown read back as the same angles, so a second click works too.
-    const qsizetype mark2 = rig.surface.size();
+    const std::size_t mark2 = rig.drawn.size();
     rig.pinza();
-    QVERIFY(rig.surface.size() > mark2);
+    QVERIFY(rig.drawn.size() > mark2);
     QCOMPARE(rig.button("cmdPinza")->text(), QStringLiteral("Cerrar Pinza"));
 }
 
@@ -333,14 +332,14 @@ void InversaStepsTest::homeWithBarsAtHomeRunsNoSearch() {
     rig.arrowUp("vsZ");
     rig.arrowDown("vsZ");
     QCOMPARE(rig.verdict()->text(), QStringLiteral("NO hay solución"));
-    const qsizetype mark = rig.surface.size();
+    const std::size_t mark = rig.drawn.size();
 
     rig.home();
     QCOMPARE(rig.targetTexts(), QStringList({"18", "0", "12"}));
     QCOMPARE(rig.verdict()->text(), QStringLiteral("NO hay solución"));
     QCOMPARE(rig.verdictColor(), kRedText);
     // Only the home pose is drawn.
-    QCOMPARE(rig.surface.since(mark),
+    QCOMPARE(rig.drawn.from(mark),
              poseDrawing(rig.variables, degreesToRadians(0), degreesToRadians(90),
                          degreesToRadians(-90), degreesToRadians(0)));
     QCOMPARE(rig.jointTexts(), QStringList({"0", "90", "-90", "0"}));
@@ -352,17 +351,17 @@ void InversaStepsTest::homeAfterMovesRunsTheCascadeThenDrawsHome() {
     rig.bar("vsX")->setBarValue(25);
     rig.bar("vsY")->setBarValue(3);
     rig.bar("vsZ")->setBarValue(10);
-    const qsizetype mark = rig.surface.size();
+    const std::size_t mark = rig.drawn.size();
 
     rig.home();
     // The target boxes read 18, 0, 12 before the bars move, so each of the three
     // changes searches (18, 0, 12); then the home pose is drawn last.
-    const QStringList search = searchDrawing(rig.variables, 18, 0, 12);
-    const QStringList expected =
-        search + search + search +
-        poseDrawing(rig.variables, degreesToRadians(0), degreesToRadians(90), degreesToRadians(-90),
-                    degreesToRadians(0));
-    QCOMPARE(rig.surface.since(mark), expected);
+    const DrawingLog::Calls search = searchDrawing(rig.variables, 18, 0, 12);
+    const DrawingLog::Calls expected =
+        DrawingLog::joined({search, search, search,
+                            poseDrawing(rig.variables, degreesToRadians(0), degreesToRadians(90),
+                                        degreesToRadians(-90), degreesToRadians(0))});
+    QCOMPARE(rig.drawn.from(mark), expected);
     QCOMPARE(rig.verdict()->text(), QStringLiteral("SI hay solución"));
     QCOMPARE(rig.jointTexts(), QStringList({"0", "90", "-90", "0"}));
     QCOMPARE(rig.targetTexts(), QStringList({"18", "0", "12"}));
@@ -400,46 +399,9 @@ void InversaStepsTest::serialButtonStaysDisabled() {
     rig.pinza();
     QPushButton* serial = rig.button("cmdAbrirSerial");
     QVERIFY(!serial->isEnabled());
-    const qsizetype mark = rig.surface.size();
+    const std::size_t mark = rig.drawn.size();
     QTest::mouseClick(serial, Qt::LeftButton);
-    QCOMPARE(rig.surface.since(mark), QStringList());
-}
-
-void InversaStepsTest::leaveShowsTheMenuAndKeepsTheScreen() {
-    InversaRig rig;
-    rig.form.show();
-    rig.start();
-    rig.arrowUp("vsY");
-    rig.pinza();
-    const QStringList joints = rig.jointTexts();
-    const qsizetype drawn = rig.surface.size();
-
-    rig.button("cmdSalir")->click();
-    QVERIFY(!rig.form.isVisible());
-    QVERIFY(static_cast<QWidget&>(rig.screens.principal()).isVisible());
-    QVERIFY(rig.screens.hasInversa());
-    QCOMPARE(&rig.screens.inversa(), &rig.form);
-
-    rig.form.show();
-    QCOMPARE(rig.jointTexts(), joints);
-    QCOMPARE(rig.box("txtY")->text(), QStringLiteral("1"));
-    QCOMPARE(rig.button("cmdPinza")->text(), QStringLiteral("Abrir Pinza"));
-    QVERIFY(!rig.button("cmdIni")->isEnabled());
-    QCOMPARE(rig.verdictColor(), kGreenText);
-    // Showing the screen again draws nothing.
-    QCOMPARE(rig.surface.size(), drawn);
-}
-
-void InversaStepsTest::closeBoxGoesBackToTheMenu() {
-    InversaRig rig;
-    rig.form.show();
-    rig.start();
-    const QStringList joints = rig.jointTexts();
-    QVERIFY(!rig.form.close());
-    QVERIFY(!rig.form.isVisible());
-    QVERIFY(static_cast<QWidget&>(rig.screens.principal()).isVisible());
-    QCOMPARE(&rig.screens.inversa(), &rig.form);
-    QCOMPARE(rig.jointTexts(), joints);
+    QVERIFY(rig.drawn.from(mark).empty());
 }
 
 QTEST_MAIN(InversaStepsTest)

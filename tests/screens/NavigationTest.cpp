@@ -12,6 +12,8 @@
 #include <functional>
 #include <memory>
 
+#include "KinematicsScreen.h"
+#include "ScreenRig.h"
 #include "ScreenSet.h"
 #include "Variables.h"
 #include "VerticalBar.h"
@@ -208,9 +210,10 @@ void NavigationTest::leftKinematicsScreenGivesBackItsWindow_data() {
                                         << "vsZ" << true;
 }
 
-// A kinematics screen that was left holds no native window (nor its backing store) once
-// the event loop has run; opened again it has a new one, maximised, with the state, the
-// texts and the focus it had.
+// A kinematics screen that was left, by "&Salir" or by its close box, is hidden and kept:
+// it holds no native window (nor its backing store) once the event loop has run, and
+// opened again it is the same screen in a new window, maximised, with every control, the
+// shared state and the focus as it left them, and nothing drawn on the way.
 void NavigationTest::leftKinematicsScreenGivesBackItsWindow() {
     QFETCH(QString, menuButton);
     QFETCH(QString, barName);
@@ -220,21 +223,25 @@ void NavigationTest::leftKinematicsScreenGivesBackItsWindow() {
     QWidget* screen = visibleScreens().front();
     QVERIFY(QTest::qWaitForWindowExposed(screen));
     QVERIFY(screen->windowHandle() != nullptr);
+    auto* kinematics = qobject_cast<KinematicsScreen*>(screen);
+    QVERIFY(kinematics != nullptr);
+    test::DrawingLog drawn;
+    kinematics->setDrawingObserver(&drawn);
     QTest::mouseClick(screen->findChild<QPushButton*>("cmdIni"), Qt::LeftButton);
     auto* bar = screen->findChild<VerticalBar*>(barName);
     bar->setBarValue(bar->barValue() - 2);
+    // The gripper's caption, the disabled start button and the verdict are kept too.
+    QTest::mouseClick(screen->findChild<QPushButton*>("cmdPinza"), Qt::LeftButton);
     bar->setFocus();
-    const int value = bar->barValue();
-    QStringList texts;
-    for (QLineEdit* box : screen->findChildren<QLineEdit*>()) {
-        texts << box->text();
-    }
+    drawn.forget();
+    const test::Snapshot before = test::snapshotOf(*screen, *variables_, drawn);
 
     if (byCloseBox) {
-        QVERIFY(!screen->close());
+        QVERIFY(!screen->close());  // refused: the screen is kept
     } else {
         screen->findChild<QPushButton*>("cmdSalir")->click();
     }
+    QVERIFY(!screen->isVisible());
     QVERIFY(menu().isVisible());
     QCoreApplication::processEvents();
     QVERIFY(screen->windowHandle() == nullptr);
@@ -244,12 +251,7 @@ void NavigationTest::leftKinematicsScreenGivesBackItsWindow() {
     QCOMPARE(visibleScreens(), QList<QWidget*>{screen});
     QVERIFY(QTest::qWaitForWindowExposed(screen));
     QVERIFY(screen->isMaximized());
-    QCOMPARE(bar->barValue(), value);
-    QStringList textsAfter;
-    for (QLineEdit* box : screen->findChildren<QLineEdit*>()) {
-        textsAfter << box->text();
-    }
-    QCOMPARE(textsAfter, texts);
+    test::compareSnapshots(test::snapshotOf(*screen, *variables_, drawn), before);
     QCOMPARE(screen->focusWidget(), bar);
     // Shown again before the event loop ran, a screen keeps its window.
     QWindow* window = screen->windowHandle();
@@ -258,6 +260,7 @@ void NavigationTest::leftKinematicsScreenGivesBackItsWindow() {
     QCoreApplication::processEvents();
     QCOMPARE(screen->windowHandle(), window);
     QVERIFY(screen->isVisible());
+    kinematics->setDrawingObserver(nullptr);
 }
 
 void NavigationTest::hiddenMenuAndCreditsGiveBackTheirWindows() {

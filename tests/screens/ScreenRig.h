@@ -1,0 +1,204 @@
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QPushButton>
+#include <QTest>
+
+#include <array>
+#include <type_traits>
+
+#include "ArmScene.h"
+#include "DrawingLog.h"
+#include "InverseSearch.h"
+#include "ScreenSet.h"
+#include "Variables.h"
+#include "VerticalBar.h"
+#include "frmDirecta.h"
+#include "frmInversa.h"
+
+namespace cinematica::test {
+
+// Everything a kinematics screen shows or shares: its controls by object name, the shared
+// pose, gripper and model, and what it has drawn since the log was last emptied.
+struct Snapshot {
+    QMap<QString, QString> boxes;
+    QMap<QString, int> bars;
+    QMap<QString, QString> captions;  // buttons
+    QMap<QString, bool> enabled;      // buttons, bars and boxes
+    QMap<QString, QString> labels;
+    QMap<QString, QColor> labelColours;
+    std::array<float, 4> grados{};
+    std::array<float, 4> teta{};
+    std::int16_t pinza = 0;
+    PointArray modeloX{}, modeloY{}, modeloZ{};
+    DrawingLog::Calls drawn;
+};
+
+inline Snapshot snapshotOf(QWidget& screen, const Variables& v, const DrawingLog& drawn) {
+    Snapshot s;
+    for (QLineEdit* box : screen.findChildren<QLineEdit*>()) {
+        s.boxes[box->objectName()] = box->text();
+        s.enabled[box->objectName()] = box->isEnabled();
+    }
+    for (VerticalBar* bar : screen.findChildren<VerticalBar*>()) {
+        s.bars[bar->objectName()] = bar->barValue();
+        s.enabled[bar->objectName()] = bar->isEnabled();
+    }
+    for (QPushButton* button : screen.findChildren<QPushButton*>()) {
+        s.captions[button->objectName()] = button->text();
+        s.enabled[button->objectName()] = button->isEnabled();
+    }
+    for (QLabel* label : screen.findChildren<QLabel*>()) {
+        s.labels[label->objectName()] = label->text();
+        s.labelColours[label->objectName()] = label->palette().color(QPalette::WindowText);
+    }
+    s.grados = v.grados;
+    s.teta = {v.teta0, v.teta1, v.teta2, v.teta3};
+    s.pinza = v.pinzaAbierta;
+    s.modeloX = v.modeloX;
+    s.modeloY = v.modeloY;
+    s.modeloZ = v.modeloZ;
+    s.drawn = drawn.calls();
+    return s;
+}
+
+// Compares two snapshots in full, but for the controls named in 'skip'.
+inline void compareSnapshots(const Snapshot& actual, const Snapshot& expected,
+                             const QStringList& skip = {}) {
+    const auto without = [&skip](auto map) {
+        for (const QString& name : skip) {
+            map.remove(name);
+        }
+        return map;
+    };
+    QCOMPARE(without(actual.boxes), without(expected.boxes));
+    QCOMPARE(without(actual.bars), without(expected.bars));
+    QCOMPARE(actual.captions, expected.captions);
+    QCOMPARE(without(actual.enabled), without(expected.enabled));
+    QCOMPARE(actual.labels, expected.labels);
+    QCOMPARE(actual.labelColours, expected.labelColours);
+    QCOMPARE(actual.grados, expected.grados);
+    QCOMPARE(actual.teta, expected.teta);
+    QCOMPARE(actual.pinza, expected.pinza);
+    QCOMPARE(actual.modeloX, expected.modeloX);
+    QCOMPARE(actual.modeloY, expected.modeloY);
+    QCOMPARE(actual.modeloZ, expected.modeloZ);
+    QCOMPARE(actual.drawn.size(), expected.drawn.size());
+    QCOMPARE(actual.drawn, expected.drawn);
+}
+
+// A fresh program state with one kinematics screen created through the screen set, as
+// the menu creates it (its load step has run); from then on every drawing the screen
+// makes is also written into 'drawn'. Controls are found by their object names.
+template <class Form>
+struct ScreenRig {
+    static_assert(std::is_same_v<Form, frmDirecta> || std::is_same_v<Form, frmInversa>);
+
+    Variables variables;
+    ScreenSet screens{variables};
+    Form& form;
+    DrawingLog drawn;
+
+    ScreenRig() : form(create(screens)) { form.setDrawingObserver(&drawn); }
+    ~ScreenRig() { form.setDrawingObserver(nullptr); }
+    ScreenRig(const ScreenRig&) = delete;
+    ScreenRig& operator=(const ScreenRig&) = delete;
+
+    template <class W = QWidget>
+    W* get(const QString& name) {
+        W* widget = form.template findChild<W*>(name);
+        if (widget == nullptr) {
+            qFatal("no control %s", qPrintable(name));
+        }
+        return widget;
+    }
+    QLineEdit* box(const QString& name) { return get<QLineEdit>(name); }
+    QPushButton* button(const QString& name) { return get<QPushButton>(name); }
+    VerticalBar* bar(const QString& name) { return get<VerticalBar>(name); }
+    QString text(const QString& name) { return box(name)->text(); }
+
+    // The joint boxes carry the same names on both screens; the target boxes and the
+    // verdict are the inverse screen's.
+    QStringList jointTexts() {
+        return {text(QStringLiteral("txtcintura")), text(QStringLiteral("txthombro")),
+                text(QStringLiteral("txtcodo")), text(QStringLiteral("txtmuñeca"))};
+    }
+    void setJointTexts(const QStringList& texts) {
+        box(QStringLiteral("txtcintura"))->setText(texts[0]);
+        box(QStringLiteral("txthombro"))->setText(texts[1]);
+        box(QStringLiteral("txtcodo"))->setText(texts[2]);
+        box(QStringLiteral("txtmuñeca"))->setText(texts[3]);
+    }
+    QStringList targetTexts() {
+        return {text(QStringLiteral("txtX")), text(QStringLiteral("txtY")),
+                text(QStringLiteral("txtZ"))};
+    }
+    QLabel* verdict() { return get<QLabel>(QStringLiteral("lblSol")); }
+    QColor verdictColor() { return verdict()->palette().color(QPalette::WindowText); }
+
+    void start() { button(QStringLiteral("cmdIni"))->click(); }
+    void home() { button(QStringLiteral("cmdHome"))->click(); }
+    void pinza() { button(QStringLiteral("cmdPinza"))->click(); }
+    // A click on the bar's upper or lower arrow.
+    void arrowUp(const QString& name) {
+        bar(name)->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    }
+    void arrowDown(const QString& name) {
+        bar(name)->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    }
+
+    Snapshot snapshot() { return snapshotOf(form, variables, drawn); }
+
+  private:
+    static Form& create(ScreenSet& screens) {
+        if constexpr (std::is_same_v<Form, frmDirecta>) {
+            return screens.directa();
+        } else {
+            return screens.inversa();
+        }
+    }
+};
+
+using DirectaRig = ScreenRig<frmDirecta>;
+using InversaRig = ScreenRig<frmInversa>;
+
+// What the arm scene draws on its own, for comparison with what a screen drew.
+
+// One redraw after a search: clear, grid, the arm in the pose found; nothing when the
+// search finds none.
+inline DrawingLog::Calls searchDrawing(Variables& variables, float x, float y, float z) {
+    DrawingLog log;
+    ArmScene scene(variables, log);
+    const Solution s = BuscarSolucion(x, y, z);
+    if (s.found) {
+        log.clear();
+        scene.frame();
+        scene.PonerLineas(s.teta0, s.teta1, s.teta2, s.teta3);
+    }
+    return log.calls();
+}
+
+// One redraw of a pose of Singles by the inverse screen's scene routine.
+inline DrawingLog::Calls poseDrawing(Variables& variables, float tet0, float tet1, float tet2,
+                                     float tet3) {
+    DrawingLog log;
+    ArmScene scene(variables, log);
+    log.clear();
+    scene.frame();
+    scene.PonerLineas(tet0, tet1, tet2, tet3);
+    return log.calls();
+}
+
+// The joint readout of the pose the search finds for a target.
+inline QStringList searchReadout(Variables& variables, float x, float y, float z) {
+    DrawingLog log;
+    ArmScene scene(variables, log);
+    const Solution s = BuscarSolucion(x, y, z);
+    const JointAnglesReadout r = scene.PonerLineas(s.teta0, s.teta1, s.teta2, s.teta3);
+    return {r.cintura, r.hombro, r.codo, r.muneca};
+}
+
+}  // namespace cinematica::test
