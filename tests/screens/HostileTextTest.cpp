@@ -1,12 +1,12 @@
-// Hostile texts in the inverse screen's editable boxes, under a decimal-point and a
-// decimal-comma number format. Each text is read either as the number a user of that
-// format means, or not at all, and then the step that reads it changes nothing (but a
-// bar's own box, which takes the bar's value before anything is read).
+// Hostile texts in the inverse screen's editable boxes, in the number formats of the
+// number-reading table (NumberTexts.h). Each text is read either as the number a user of
+// that format means, or not at all, and then the step that reads it changes nothing (but
+// a bar's own box, which takes the bar's value before anything is read).
 //
-// The same table is tried first on the reading functions and then on every editable box
-// with every step that reads it, through the real screen: an accepted text must give
-// exactly what the plain text of its number gives, a refused one must leave the screen,
-// the shared pose, the gripper and the drawing untouched.
+// The number-reading test holds the reading functions to the table; here every editable
+// box with every step that reads it is, through the real screen: an accepted text must
+// give exactly what the plain text of its number gives, a refused one must leave the
+// screen, the shared pose, the gripper and the drawing untouched.
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,6 +19,7 @@
 
 #include "AngleConversion.h"
 #include "NumberReading.h"
+#include "NumberTexts.h"
 #include "Readout.h"
 #include "ScreenRig.h"
 #include "ScreenSet.h"
@@ -29,89 +30,10 @@
 
 using namespace cinematica;
 using test::compareSnapshots;
+using test::kNone;
 using test::Snapshot;
 
 namespace {
-
-constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
-
-// One text and what it must read as in one number format: a number (kNone for none), and
-// whether a target box (a float coordinate) and a joint box (degrees held as a float,
-// and in radians as a float) take that number.
-struct Case {
-    const char* name;
-    const char* locale;
-    QString text;
-    double number;
-    bool coordinate;
-    bool angle;
-};
-
-Case refused(const char* name, const char* locale, const QString& text) {
-    return {name, locale, text, kNone, false, false};
-}
-Case number(const char* name, const char* locale, const QString& text, double value) {
-    return {name, locale, text, value, true, true};
-}
-
-const QString kMegabyteOfNines = QString(1 << 20, QLatin1Char('9'));
-const QString kMegabyteOfZerosThen18 = QString(1 << 20, QLatin1Char('0')) + QStringLiteral("18");
-const QString kPaddedByAMegabyte =
-    QString(1 << 19, QLatin1Char(' ')) + QStringLiteral("18") + QString(1 << 19, QLatin1Char(' '));
-
-std::vector<Case> cases() {
-    std::vector<Case> all;
-    for (const char* locale : {"en_US", "es_ES"}) {
-        const bool comma = QLocale(QString::fromLatin1(locale)).decimalPoint() == u',';
-        all.push_back(refused("1 MB of nines", locale, kMegabyteOfNines));
-        // Nothing a user types into these boxes is that long: refused without reading it.
-        all.push_back(refused("1 MB of zeros, then 18", locale, kMegabyteOfZerosThen18));
-        all.push_back(refused("18 padded with 1 MB of spaces", locale, kPaddedByAMegabyte));
-        // Other digits only where the user's format writes them.
-        all.push_back(refused("Arabic-Indic digits", locale, QString::fromUtf8("١٨")));
-        all.push_back(refused("fullwidth digits", locale, QString::fromUtf8("１８")));
-        all.push_back(number("typographic minus", locale, QString::fromUtf8("−18"), -18));
-        all.push_back(number("plus sign", locale, QStringLiteral("+18"), 18));
-        // Beyond the float range: no coordinate, and no angle either, since grados keeps
-        // the angle in degrees as a float.
-        all.push_back({"1e39", locale, QStringLiteral("1e39"), 1e39, false, false});
-        all.push_back(number("3e38", locale, QStringLiteral("3e38"), 3e38));
-        all.push_back(refused("1e400", locale, QStringLiteral("1e400")));
-        all.push_back(number("negative zero", locale, QStringLiteral("-0"), 0));
-        all.push_back(refused("hexadecimal", locale, QStringLiteral("0x12")));
-        all.push_back(number("surrounding spaces", locale, QStringLiteral("  18  "), 18));
-        all.push_back(
-            number("tab and no-break space", locale, QString::fromUtf8("\t18\u00a0"), 18));
-        all.push_back(refused("two commas", locale, QStringLiteral("18,0,0")));
-        all.push_back(refused("two points", locale, QStringLiteral("18.0.0")));
-        all.push_back(refused("lone point", locale, QStringLiteral(".")));
-        all.push_back(refused("lone comma", locale, QStringLiteral(",")));
-        all.push_back(refused("lone minus", locale, QStringLiteral("-")));
-        all.push_back(refused("empty", locale, QString()));
-        all.push_back(refused("only spaces", locale, QStringLiteral("   ")));
-        all.push_back(refused("nan", locale, QStringLiteral("nan")));
-        all.push_back(refused("inf", locale, QStringLiteral("inf")));
-        all.push_back(refused("letters after", locale, QStringLiteral("18abc")));
-        all.push_back(refused("inner space", locale, QStringLiteral("1 8")));
-        if (comma) {
-            all.push_back(number("decimal comma", locale, QStringLiteral("18,5"), 18.5));
-            all.push_back(refused("decimal point", locale, QStringLiteral("18.5")));
-        } else {
-            all.push_back(number("decimal point", locale, QStringLiteral("18.5"), 18.5));
-            all.push_back(refused("decimal comma", locale, QStringLiteral("18,5")));
-        }
-        // Invisible direction marks around a minus sign, as right-to-left formats write
-        // it, are no part of the number.
-        all.push_back(number("left-to-right mark", locale, QString::fromUtf8("\u200e-18"), -18));
-    }
-    // Formats whose own digits or minus sign differ from the Latin ones.
-    all.push_back(number("Arabic-Indic digits", "ar_EG", QString::fromUtf8("١٨"), 18));
-    all.push_back(number("Arabic readout minus", "ar_EG", QString::fromUtf8("\u061c-٨٨"), -88));
-    all.push_back(number("Arabic decimal", "ar_EG", QString::fromUtf8("١٨٫٥"), 18.5));
-    all.push_back(number("Hebrew readout minus", "he_IL", QString::fromUtf8("\u200e-88"), -88));
-    all.push_back(number("Persian readout minus", "fa_IR", QString::fromUtf8("\u200e−۸۸"), -88));
-    return all;
-}
 
 const QStringList kBoxes = {QStringLiteral("txtX"),      QStringLiteral("txtY"),
                             QStringLiteral("txtZ"),      QStringLiteral("txtcintura"),
@@ -144,8 +66,6 @@ class HostileTextTest : public QObject {
   private slots:
     void cleanup() { QLocale::setDefault(QLocale::c()); }
 
-    void reading_data();
-    void reading();
     void screensOwnTextsReadBack_data();
     void screensOwnTextsReadBack();
     void everyBoxAndStep_data();
@@ -155,47 +75,6 @@ class HostileTextTest : public QObject {
     void largestAnglesDrawFinitely_data();
     void largestAnglesDrawFinitely();
 };
-
-void HostileTextTest::reading_data() {
-    QTest::addColumn<QString>("locale");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<double>("number");
-    QTest::addColumn<bool>("coordinate");
-    QTest::addColumn<bool>("angle");
-    for (const Case& c : cases()) {
-        QTest::addRow("%s %s", c.locale, c.name)
-            << QString::fromLatin1(c.locale) << c.text << c.number << c.coordinate << c.angle;
-    }
-}
-
-void HostileTextTest::reading() {
-    QFETCH(QString, locale);
-    QFETCH(QString, text);
-    QFETCH(double, number);
-    QFETCH(bool, coordinate);
-    QFETCH(bool, angle);
-    QLocale::setDefault(QLocale(locale));
-
-    const std::optional<double> read = readNumber(text);
-    if (std::isnan(number)) {
-        QVERIFY(!read.has_value());
-    } else {
-        QVERIFY(read.has_value());
-        QCOMPARE(*read, number);
-        // Zero is read without a sign, so nothing downstream can show "-0".
-        QVERIFY(!std::signbit(*read) || *read != 0);
-    }
-    const std::optional<float> single = readSingle(text);
-    QCOMPARE(single.has_value(), coordinate);
-    if (coordinate) {
-        QCOMPARE(*single, static_cast<float>(number));
-    }
-    const std::optional<float> radians = readDegreesAsRadians(text);
-    QCOMPARE(radians.has_value(), angle);
-    if (angle) {
-        QCOMPARE(*radians, degreesToRadians(number));
-    }
-}
 
 void HostileTextTest::screensOwnTextsReadBack_data() {
     QTest::addColumn<QLocale>("locale");
@@ -249,7 +128,7 @@ void HostileTextTest::everyBoxAndStep_data() {
     QTest::addColumn<QString>("step");
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("meaning");
-    for (const Case& c : cases()) {
+    for (const test::NumberText& c : test::numberTexts()) {
         for (int box = 0; box < static_cast<int>(kBoxes.size()); ++box) {
             const bool target = box < 3;
             const bool taken = target ? c.coordinate : c.angle;

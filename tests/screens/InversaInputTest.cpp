@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "AngleConversion.h"
+#include "NumberTexts.h"
 #include "ScreenRig.h"
 
 using namespace cinematica;
@@ -28,8 +29,6 @@ class InversaInputTest : public QObject {
 
 namespace {
 
-constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
-
 QStringList jointTextsOf(const Snapshot& s) {
     return {s.boxes["txtcintura"], s.boxes["txthombro"], s.boxes["txtcodo"], s.boxes["txtmuñeca"]};
 }
@@ -44,44 +43,23 @@ QLocale localeNamed(const QString& name) {
 void InversaInputTest::typedText_data() {
     // What the text means in a target box (read as a float), for the gripper step and for
     // the Home step (joint boxes read as doubles, degrees to float radians, and for Home
-    // back to float degrees); kNone: not a number for that step.
+    // back to float degrees); kNone: not a number for that step. The texts are those of
+    // the number-reading table in the formats that write Latin digits, and short enough
+    // for a box to hold them whole.
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("target");
     QTest::addColumn<double>("gripper");
     QTest::addColumn<double>("home");
-
-    for (const QString loc : {"es", "en"}) {
-        const bool comma = loc == "es";
-        const QString dec = comma ? "," : ".";
-        const QString other = comma ? "." : ",";
-        auto row = [&](const QString& tag, const QString& text, double target, double gripper,
-                       double home) {
-            QTest::newRow(qPrintable(loc + ": " + tag)) << loc << text << target << gripper << home;
-        };
-        row("whole", "5", 5, 5, 5);
-        row("negative", "-3", -3, -3, -3);
-        row("plus sign", "+2", 2, 2, 2);
-        row("spaces around", "  5 ", 5, 5, 5);
-        row("own decimal separator", "5" + dec + "5", 5.5, 5.5, 5.5);
-        row("exponent", "12" + dec + "5e-1", 1.25, 1.25, 1.25);
-        row("other decimal separator", "5" + other + "5", kNone, kNone, kNone);
-        row("two separators", "1" + dec + "2" + dec + "3", kNone, kNone, kNone);
-        row("empty", "", kNone, kNone, kNone);
-        row("blank", "   ", kNone, kNone, kNone);
-        row("letters", "abc", kNone, kNone, kNone);
-        row("number and letters", "5x", kNone, kNone, kNone);
-        row("space inside", "1 2", kNone, kNone, kNone);
-        row("nan", "nan", kNone, kNone, kNone);
-        row("inf", "inf", kNone, kNone, kNone);
-        row("minus inf", "-inf", kNone, kNone, kNone);
-        row("large but finite", "1e30", 1e30, 1e30, 1e30);
-        // Beyond the float range: no coordinate, and no angle for either step, since an
-        // angle must fit a float in degrees too (as grados keeps it), although its radians
-        // would.
-        row("beyond float", "1e39", kNone, kNone, kNone);
-        row("radians beyond float", "1e41", kNone, kNone, kNone);
-        row("beyond double", "1e400", kNone, kNone, kNone);
+    const QStringList latin = {"en_US", "es_ES", "de_DE"};
+    for (const NumberText& c : numberTexts()) {
+        if (!latin.contains(QLatin1String(c.locale)) || c.text.size() > QLineEdit().maxLength()) {
+            continue;
+        }
+        const double angle = c.angle ? c.number : kNone;
+        QTest::addRow("%s %s", c.locale, c.name)
+            << QString::fromLatin1(c.locale) << c.text << (c.coordinate ? c.number : kNone) << angle
+            << angle;
     }
 }
 
@@ -91,7 +69,7 @@ void InversaInputTest::typedText() {
     QFETCH(double, target);
     QFETCH(double, gripper);
     QFETCH(double, home);
-    QLocale::setDefault(localeNamed(locale));
+    QLocale::setDefault(QLocale(locale));
 
     // Target box: typed into txtY, read by the next move of vsZ.
     {
