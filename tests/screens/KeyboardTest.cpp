@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "ScreenNamed.h"
 #include "ScreenSet.h"
 #include "Variables.h"
 #include "VerticalBar.h"
@@ -100,7 +101,7 @@ class KeyboardTest : public QObject {
 
     template <class W>
     static W* child(QWidget& window, const char* name) {
-        return window.findChild<W*>(QString::fromUtf8(name));
+        return test::childNamed<W>(window, QString::fromUtf8(name));
     }
 
     static bool onlyVisible(QWidget& window) {

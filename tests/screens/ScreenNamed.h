@@ -25,4 +25,15 @@ inline QWidget& screenNamed(ScreenSet& screens, const QString& name) {
     qFatal("no screen named %s", qPrintable(name));
 }
 
+// The window's control of this kind and object name; a test that asks for one the window
+// does not have stops there.
+template <class W = QWidget>
+W* childNamed(QWidget& window, const QString& name) {
+    W* widget = window.findChild<W*>(name);
+    if (widget == nullptr) {
+        qFatal("no control %s in %s", qPrintable(name), qPrintable(window.objectName()));
+    }
+    return widget;
+}
+
 }  // namespace cinematica::test

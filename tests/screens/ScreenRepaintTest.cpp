@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include "ScreenNamed.h"
 #include "ScreenSet.h"
 #include "Variables.h"
 #include "VerticalBar.h"
@@ -56,19 +57,11 @@ QImage fullRender(QWidget& window) {
 }
 
 VerticalBar* bar(QWidget& screen, const char* name) {
-    auto* b = screen.findChild<VerticalBar*>(QString::fromUtf8(name));
-    if (b == nullptr) {
-        qFatal("no bar %s", name);
-    }
-    return b;
+    return test::childNamed<VerticalBar>(screen, QString::fromUtf8(name));
 }
 
 void click(QWidget& screen, const char* name) {
-    auto* b = screen.findChild<QPushButton*>(QString::fromUtf8(name));
-    if (b == nullptr) {
-        qFatal("no button %s", name);
-    }
-    b->click();
+    test::childNamed<QPushButton>(screen, QString::fromUtf8(name))->click();
 }
 
 // The most rectangles in the region of any paint of the drawing area it watches. Qt's

@@ -13,6 +13,7 @@
 #include "ArmScene.h"
 #include "DrawingLog.h"
 #include "InverseSearch.h"
+#include "ScreenNamed.h"
 #include "ScreenSet.h"
 #include "Variables.h"
 #include "VerticalBar.h"
@@ -109,11 +110,7 @@ struct ScreenRig {
 
     template <class W = QWidget>
     W* get(const QString& name) {
-        W* widget = form.template findChild<W*>(name);
-        if (widget == nullptr) {
-            qFatal("no control %s", qPrintable(name));
-        }
-        return widget;
+        return childNamed<W>(form, name);
     }
     QLineEdit* box(const QString& name) { return get<QLineEdit>(name); }
     QPushButton* button(const QString& name) { return get<QPushButton>(name); }

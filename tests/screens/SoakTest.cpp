@@ -25,6 +25,7 @@
 #include "AngleConversion.h"
 #include "InverseSearch.h"
 #include "NumberReading.h"
+#include "ScreenNamed.h"
 #include "ScreenSet.h"
 #include "Variables.h"
 #include "VerticalBar.h"
@@ -84,11 +85,7 @@ class SoakTest : public QObject {
 
     template <class W>
     static W* child(QWidget& screen, const QString& name) {
-        W* widget = screen.findChild<W*>(name);
-        if (widget == nullptr) {
-            qFatal("no control %s", qPrintable(name));
-        }
-        return widget;
+        return test::childNamed<W>(screen, name);
     }
     static void click(QWidget& screen, const QString& name) {
         QPushButton* button = child<QPushButton>(screen, name);
