@@ -157,11 +157,6 @@ void DirectaStepsTest::firstDisplayIsEmptyWithReadoutsFilled() {
     QVERIFY(control("cmdIni")->isEnabled());
     QCOMPARE(screen().focusWidget(), control("cmdIni"));
 
-    // Before the start step "&Salir" is disabled: a click leaves the screen up.
-    click("cmdSalir");
-    QVERIFY(screen().isVisible());
-    QVERIFY(!rig_->screens.principal().isVisible());
-
     // Nothing of what the load step drew shows.
     const QImage shown = screen().drawingArea().grab().toImage();
     for (Color c : {kWhite, kGrey, kBlue, kGreen, kRed, kMagenta}) {

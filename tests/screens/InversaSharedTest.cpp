@@ -20,7 +20,7 @@ class InversaSharedTest : public QObject {
 namespace {
 
 QPushButton* directaButton(frmDirecta& directa, const char* name) {
-    return directa.findChild<QPushButton*>(QString::fromUtf8(name));
+    return childNamed<QPushButton>(directa, QString::fromUtf8(name));
 }
 
 }  // namespace

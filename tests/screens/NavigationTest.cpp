@@ -121,13 +121,15 @@ void NavigationTest::startShowsOnlyTheMenuCentredWithFocusOnCreditos() {
 void NavigationTest::eachScreenGoesAndComesBack_data() {
     QTest::addColumn<QString>("menuButton");
     QTest::addColumn<QString>("screen");
-    QTest::addColumn<bool>("startFirst");  // the forward screen's way back needs a start
+    QTest::addColumn<bool>("startFirst");  // a kinematics screen's way back needs a start
     QTest::addColumn<QString>("backButton");
 
     QTest::newRow("credits") << "cmdCred"
                              << "frmCreditos" << false << "cmdSalir";
     QTest::newRow("forward") << "cmdDirecta"
                              << "frmDirecta" << true << "cmdSalir";
+    QTest::newRow("inverse") << "cmdInversa"
+                             << "frmInversa" << true << "cmdSalir";
 }
 
 void NavigationTest::eachScreenGoesAndComesBack() {
@@ -144,6 +146,9 @@ void NavigationTest::eachScreenGoesAndComesBack() {
     QVERIFY(!menu().isVisible());
 
     if (startFirst) {
+        // Before the start step the way back is disabled: a click leaves the screen up.
+        QTest::mouseClick(target->findChild<QPushButton*>(backButton), Qt::LeftButton);
+        QCOMPARE(visibleScreens(), QList<QWidget*>{target});
         QTest::mouseClick(target->findChild<QPushButton*>("cmdIni"), Qt::LeftButton);
     }
     QTest::mouseClick(target->findChild<QPushButton*>(backButton), Qt::LeftButton);
