@@ -39,6 +39,7 @@
 #include "RecordingSurface.h"
 #include "SceneChecks.h"
 #include "ScreenSet.h"
+#include "ScreenSnapshot.h"
 #include "Variables.h"
 #include "VerticalBar.h"
 #include "frmInversa.h"
@@ -55,17 +56,13 @@ const char* const kBoxNames[kBoxCount] = {"txtX",      "txtY",    "txtZ",     "t
                                           "txthombro", "txtcodo", "txtmuñeca"};
 const char* const kBarNames[3] = {"vsX", "vsY", "vsZ"};
 
-struct State {
-    std::array<QString, kBoxCount> boxes;
-    std::array<int, 3> bars{};
-    QString verdict;
-    QColor verdictColor;
-    QString caption;
-    std::array<float, 4> grados{};
-    std::array<float, 4> teta{};
-    std::int16_t pinza = 0;
-    PointArray modeloX{}, modeloY{}, modeloZ{};
-    std::size_t drawn = 0;
+// A snapshot of the screen, with its seven boxes and three bars by index.
+struct State : test::Snapshot {
+    QString box(int i) const { return boxes.value(QString::fromUtf8(kBoxNames[i])); }
+    int bar(int i) const { return bars.value(QString::fromUtf8(kBarNames[i])); }
+    QString verdict() const { return labels.value(QStringLiteral("lblSol")); }
+    QColor verdictColor() const { return labelColours.value(QStringLiteral("lblSol")); }
+    QString caption() const { return captions.value(QStringLiteral("cmdPinza")); }
 };
 
 // A started inverse screen drawing into a recorder.
@@ -107,27 +104,7 @@ class Screen {
     Variables& variables() { return variables_; }
     RecordingSurface& surface() { return surface_; }
 
-    State state() {
-        State s;
-        for (int i = 0; i < kBoxCount; ++i) {
-            s.boxes[i] = boxes_[i]->text();
-        }
-        for (int i = 0; i < 3; ++i) {
-            s.bars[i] = bars_[i]->barValue();
-        }
-        const QLabel* label = get<QLabel>("lblSol");
-        s.verdict = label->text();
-        s.verdictColor = label->palette().color(QPalette::WindowText);
-        s.caption = button("cmdPinza")->text();
-        s.grados = variables_.grados;
-        s.teta = {variables_.teta0, variables_.teta1, variables_.teta2, variables_.teta3};
-        s.pinza = variables_.pinzaAbierta;
-        s.modeloX = variables_.modeloX;
-        s.modeloY = variables_.modeloY;
-        s.modeloZ = variables_.modeloZ;
-        s.drawn = surface_.calls().size();
-        return s;
-    }
+    State state() { return {test::snapshotOf(form_, variables_, surface_)}; }
 
   private:
     template <class W>
@@ -151,17 +128,17 @@ class Screen {
 void checkUnchanged(const State& before, const State& after, const char* step,
                     std::array<bool, kBoxCount> skip = {}) {
     for (int i = 0; i < kBoxCount; ++i) {
-        if (!skip[i] && before.boxes[i] != after.boxes[i]) {
+        if (!skip[i] && before.box(i) != after.box(i)) {
             fail("%s changed %s from \"%s\" to \"%s\"", step, kBoxNames[i],
-                 qPrintable(before.boxes[i]), qPrintable(after.boxes[i]));
+                 qPrintable(before.box(i)), qPrintable(after.box(i)));
         }
     }
     const struct {
         bool changed;
         const char* what;
-    } parts[] = {{before.verdict != after.verdict, "the verdict"},
-                 {before.verdictColor != after.verdictColor, "the verdict's colour"},
-                 {before.caption != after.caption, "the gripper caption"},
+    } parts[] = {{before.verdict() != after.verdict(), "the verdict"},
+                 {before.verdictColor() != after.verdictColor(), "the verdict's colour"},
+                 {before.caption() != after.caption(), "the gripper caption"},
                  {before.grados != after.grados, "grados"},
                  {before.teta != after.teta, "teta0..teta3"},
                  {before.pinza != after.pinza, "the gripper"},
@@ -180,14 +157,14 @@ void checkUnchanged(const State& before, const State& after, const char* step,
 void checkDrawingAndReadouts(Screen& screen, const State& after, const char* step) {
     checkCallsFinite(screen.surface(), step);
     for (int i = 3; i < kBoxCount; ++i) {
-        checkReadout(after.boxes[i], kBoxNames[i]);
+        checkReadout(after.box(i), kBoxNames[i]);
     }
 }
 
 std::optional<std::array<float, 4>> jointAngles(const State& s) {
     std::array<float, 4> angles{};
     for (int i = 0; i < 4; ++i) {
-        const std::optional<float> a = readDegreesAsRadians(s.boxes[3 + i]);
+        const std::optional<float> a = readDegreesAsRadians(s.box(3 + i));
         if (!a) {
             return std::nullopt;
         }
@@ -203,20 +180,20 @@ void barStep(Screen& screen, int index, bool up) {
                                         : QAbstractSlider::SliderSingleStepAdd);
     const State after = screen.state();
     const char* step = kBarNames[index];
-    if (after.bars[index] == before.bars[index]) {
+    if (after.bar(index) == before.bar(index)) {
         // At the end of its range the bar does not move, and nothing runs.
         checkUnchanged(before, after, step);
         return;
     }
-    if (readNumber(after.boxes[index]) != std::optional<double>(after.bars[index])) {
-        fail("%s at %d wrote \"%s\" into its box", step, after.bars[index],
-             qPrintable(after.boxes[index]));
+    if (readNumber(after.box(index)) != std::optional<double>(after.bar(index))) {
+        fail("%s at %d wrote \"%s\" into its box", step, after.bar(index),
+             qPrintable(after.box(index)));
     }
     std::array<bool, kBoxCount> own{};
     own[index] = true;
     std::array<float, 3> target{};
     for (int i = 0; i < 3; ++i) {
-        const std::optional<float> value = readSingle(after.boxes[i]);
+        const std::optional<float> value = readSingle(after.box(i));
         if (!value) {
             checkUnchanged(before, after, step, own);
             return;
@@ -225,12 +202,13 @@ void barStep(Screen& screen, int index, bool up) {
     }
     const Solution s = BuscarSolucion(target[0], target[1], target[2]);
     checkSolution(target[0], target[1], target[2], s);
-    if (after.verdict != QString::fromUtf8(s.verdict())) {
-        fail("%s shows \"%s\" for (%a, %a, %a)", step, qPrintable(after.verdict), target[0],
+    if (after.verdict() != QString::fromUtf8(s.verdict())) {
+        fail("%s shows \"%s\" for (%a, %a, %a)", step, qPrintable(after.verdict()), target[0],
              target[1], target[2]);
     }
     if (s.found) {
-        if (after.drawn == 0 || screen.surface().calls().front().kind != SurfaceCall::Kind::Clear) {
+        if (after.drawn.empty() ||
+            screen.surface().calls().front().kind != SurfaceCall::Kind::Clear) {
             fail("%s found a pose but did not redraw from a clear surface", step);
         }
         checkDrawingAndReadouts(screen, after, step);
@@ -240,8 +218,8 @@ void barStep(Screen& screen, int index, bool up) {
             own[i] = false;
         }
         State expected = before;
-        expected.verdict = after.verdict;
-        expected.verdictColor = after.verdictColor;
+        expected.labels[QStringLiteral("lblSol")] = after.verdict();
+        expected.labelColours[QStringLiteral("lblSol")] = after.verdictColor();
         checkUnchanged(expected, after, step, own);
     }
 }
@@ -265,15 +243,15 @@ void homeStep(Screen& screen) {
     }
     const double home[] = {0, 90, -90, 0};
     for (int i = 0; i < 4; ++i) {
-        if (readNumber(after.boxes[3 + i]) != std::optional<double>(home[i])) {
-            fail("Home wrote \"%s\" into %s", qPrintable(after.boxes[3 + i]), kBoxNames[3 + i]);
+        if (readNumber(after.box(3 + i)) != std::optional<double>(home[i])) {
+            fail("Home wrote \"%s\" into %s", qPrintable(after.box(3 + i)), kBoxNames[3 + i]);
         }
     }
     const double targets[] = {18, 0, 12};
     for (int i = 0; i < 3; ++i) {
-        if (readNumber(after.boxes[i]) != std::optional<double>(targets[i]) ||
-            after.bars[i] != static_cast<int>(targets[i])) {
-            fail("Home left %s at \"%s\"", kBoxNames[i], qPrintable(after.boxes[i]));
+        if (readNumber(after.box(i)) != std::optional<double>(targets[i]) ||
+            after.bar(i) != static_cast<int>(targets[i])) {
+            fail("Home left %s at \"%s\"", kBoxNames[i], qPrintable(after.box(i)));
         }
     }
     checkDrawingAndReadouts(screen, after, "Home");
@@ -292,8 +270,8 @@ void gripperStep(Screen& screen) {
         fail("the gripper click did not toggle the gripper");
     }
     const char* caption = after.pinza != 0 ? kCaptionCerrarPinza : kCaptionAbrirPinza;
-    if (after.caption != QString::fromUtf8(caption)) {
-        fail("the gripper button reads \"%s\"", qPrintable(after.caption));
+    if (after.caption() != QString::fromUtf8(caption)) {
+        fail("the gripper button reads \"%s\"", qPrintable(after.caption()));
     }
     checkDrawingAndReadouts(screen, after, "the gripper");
 }
@@ -305,10 +283,11 @@ const std::pair<QLocale::Language, QLocale::Territory> kFormats[] = {
     {QLocale::Hebrew, QLocale::Israel}};
 
 bool sameState(const State& a, const State& b) {
-    return a.boxes == b.boxes && a.bars == b.bars && a.verdict == b.verdict &&
-           a.verdictColor == b.verdictColor && a.caption == b.caption && a.grados == b.grados &&
-           a.teta == b.teta && a.pinza == b.pinza && a.modeloX == b.modeloX &&
-           a.modeloY == b.modeloY && a.modeloZ == b.modeloZ && a.drawn == b.drawn;
+    return a.boxes == b.boxes && a.bars == b.bars && a.captions == b.captions &&
+           a.enabled == b.enabled && a.labels == b.labels && a.labelColours == b.labelColours &&
+           a.grados == b.grados && a.teta == b.teta && a.pinza == b.pinza &&
+           a.modeloX == b.modeloX && a.modeloY == b.modeloY && a.modeloZ == b.modeloZ &&
+           a.drawn == b.drawn;
 }
 
 constexpr int kFormatCount = static_cast<int>(std::size(kFormats));

@@ -15,56 +15,13 @@
 #include "InverseSearch.h"
 #include "ScreenNamed.h"
 #include "ScreenSet.h"
+#include "ScreenSnapshot.h"
 #include "Variables.h"
 #include "VerticalBar.h"
 #include "frmDirecta.h"
 #include "frmInversa.h"
 
 namespace cinematica::test {
-
-// Everything a kinematics screen shows or shares: its controls by object name, the shared
-// pose, gripper and model, and what it has drawn since the log was last emptied.
-struct Snapshot {
-    QMap<QString, QString> boxes;
-    QMap<QString, int> bars;
-    QMap<QString, QString> captions;  // buttons
-    QMap<QString, bool> enabled;      // buttons, bars and boxes
-    QMap<QString, QString> labels;
-    QMap<QString, QColor> labelColours;
-    std::array<float, 4> grados{};
-    std::array<float, 4> teta{};
-    std::int16_t pinza = 0;
-    PointArray modeloX{}, modeloY{}, modeloZ{};
-    DrawingLog::Calls drawn;
-};
-
-inline Snapshot snapshotOf(QWidget& screen, const Variables& v, const DrawingLog& drawn) {
-    Snapshot s;
-    for (QLineEdit* box : screen.findChildren<QLineEdit*>()) {
-        s.boxes[box->objectName()] = box->text();
-        s.enabled[box->objectName()] = box->isEnabled();
-    }
-    for (VerticalBar* bar : screen.findChildren<VerticalBar*>()) {
-        s.bars[bar->objectName()] = bar->barValue();
-        s.enabled[bar->objectName()] = bar->isEnabled();
-    }
-    for (QPushButton* button : screen.findChildren<QPushButton*>()) {
-        s.captions[button->objectName()] = button->text();
-        s.enabled[button->objectName()] = button->isEnabled();
-    }
-    for (QLabel* label : screen.findChildren<QLabel*>()) {
-        s.labels[label->objectName()] = label->text();
-        s.labelColours[label->objectName()] = label->palette().color(QPalette::WindowText);
-    }
-    s.grados = v.grados;
-    s.teta = {v.teta0, v.teta1, v.teta2, v.teta3};
-    s.pinza = v.pinzaAbierta;
-    s.modeloX = v.modeloX;
-    s.modeloY = v.modeloY;
-    s.modeloZ = v.modeloZ;
-    s.drawn = drawn.calls();
-    return s;
-}
 
 // Compares two snapshots in full, but for the controls named in 'skip'.
 inline void compareSnapshots(const Snapshot& actual, const Snapshot& expected,
