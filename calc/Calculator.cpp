@@ -375,9 +375,6 @@ bool Calculator::parseOptions(Command command, const std::vector<std::string>& a
         }
     }
 
-    if (options.tsv && !options.positionals.empty()) {
-        return invalid("--tsv");
-    }
     if (command == Command::Alcance) {
         if (!options.positionals.empty()) {
             reportError("alcance no lleva números: sobra " +
@@ -388,6 +385,9 @@ bool Calculator::parseOptions(Command command, const std::vector<std::string>& a
             reportError("alcance necesita -o ARCHIVO o --tsv (--help)");
             return false;
         }
+    }
+    if (options.tsv && !options.positionals.empty()) {
+        return invalid("--tsv");
     }
     if (command == Command::Dibujar && !options.output) {
         reportError("dibujar necesita -o ARCHIVO (--help)");
