@@ -239,7 +239,7 @@ std::string Calculator::usage() {
            "  2  la orden, una opción o su valor no es válido (también una extensión que no\n"
            "     es .png ni .svg)\n"
            "  3  inversa -o: el objetivo no tiene solución y no se escribe ningún dibujo\n"
-           "     (con --tsv, alguna línea no la tenía)\n"
+           "     (con --tsv -o, alguna línea no la tenía; 1 si además otra tenía un error)\n"
            "  4  no se pudo escribir un dibujo; no queda ningún archivo a medias\n"
            "  5  no se pudo escribir la salida estándar (disco lleno, lector cerrado); se\n"
            "     para en el acto\n";

@@ -442,6 +442,14 @@ void PictureTest::oneFilePerLineInverse() {
                                      "\"%1/linea-000002.png\"\n")
                           .arg(dir.path()));
     QCOMPARE(filesIn(dir.path()), (QStringList{"linea-000001.png", "linea-000003.png"}));
+
+    // An unreadable line outranks one without solution.
+    QTemporaryDir second;
+    const Run both =
+        runCalculator({"inversa", "--tsv", "-o", second.path()}, "18 19 12\n1 2 tres\n");
+    QCOMPARE(both.code, Calculator::kBadInput);
+    QCOMPARE(both.err.count('\n'), 2);
+    QCOMPARE(filesIn(second.path()), QStringList());
 }
 
 // Every reachable target once, with the candidate the search accepts, and as many per
