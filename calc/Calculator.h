@@ -11,7 +11,6 @@
 
 namespace cinematica {
 
-class FieldReader;
 class PictureFile;
 struct Solution;
 

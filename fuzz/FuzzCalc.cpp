@@ -206,7 +206,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
             checkRow(directa, values, rows[nextRow++]);
         } else {
-            const std::string prefix = "cinematica-calc: línea " + std::to_string(number) + ", campo ";
+            const std::string prefix =
+                "cinematica-calc: línea " + std::to_string(number) + ", campo ";
             if (nextError >= errors.size() || !errors[nextError].starts_with(prefix)) {
                 fail("line %llu: expected an error naming it, got \"%s\"",
                      static_cast<unsigned long long>(number),
