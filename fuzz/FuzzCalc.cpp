@@ -1,19 +1,29 @@
-// Fuzzes the command-line companion's --tsv mode: the bytes after the first are the
-// standard input, the first byte's low bit picks the command (directa or inversa).
+// Fuzzes the command-line companion's --tsv mode. The first byte chooses the run:
+//   bit 0      directa (set) or inversa;
+//   bit 1      the output fails after (second byte) * 7 bytes, as a full disk does;
+//   bit 2      a long line is added: the first 16 bytes of the input, newlines made
+//              spaces, repeated 20000 times.
+// The bytes after the header are the standard input.
 //
-// Properties: the exit code is 0 or 1 and is 1 exactly when an error was reported;
-// every line that is not blank is answered by exactly one row or one error line; a row
-// has the command's fields, finite numbers only, and for inversa one of the two
-// verdicts with as many angles as it says.
+// Properties: every line that is not blank is answered in order by one row or by one
+// error line that names that line; a row holds the case as read and the model library's
+// own answer to it, bit for bit; the exit code is 1 exactly when an error was reported.
+// With a failing output the run stops at the failure with exit code 5 and one line
+// saying so, having written exactly the start of what a run with room writes.
 
+#include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "AngleConversion.h"
 #include "Calculator.h"
+#include "FieldReader.h"
 #include "ModelChecks.h"
 
 using namespace cinematica;
@@ -21,69 +31,225 @@ using namespace cinematica::fuzz;
 
 namespace {
 
+constexpr std::string_view kSpace = " \t\r\v\f";
+
 std::vector<std::string> splitOn(const std::string& text, char separator) {
     std::vector<std::string> parts;
-    std::string part;
-    std::istringstream in(text);
-    while (std::getline(in, part, separator)) {
-        parts.push_back(part);
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t stop = text.find(separator, start);
+        if (stop == std::string::npos) {
+            stop = text.size();
+        }
+        parts.push_back(text.substr(start, stop - start));
+        start = stop + 1;
     }
     return parts;
 }
 
-bool blank(const std::string& line) {
-    return line.find_first_not_of(" \t\r\v\f") == std::string::npos;
+std::vector<std::string_view> fieldsOf(std::string_view line) {
+    std::vector<std::string_view> fields;
+    std::size_t start = line.find_first_not_of(kSpace);
+    while (start != std::string_view::npos) {
+        const std::size_t stop = line.find_first_of(kSpace, start);
+        fields.push_back(line.substr(start, stop == std::string_view::npos ? stop : stop - start));
+        start = line.find_first_not_of(kSpace, stop);
+    }
+    return fields;
+}
+
+// A field as the companion must read it: a finite float in the C locale, an optional
+// plus sign, no more than FieldReader::kMaxFieldBytes.
+bool readNumber(std::string_view text, float& value) {
+    if (text.size() > FieldReader::kMaxFieldBytes) {
+        return false;
+    }
+    if (text.size() > 1 && text.front() == '+' && text[1] != '-' && text[1] != '+') {
+        text.remove_prefix(1);
+    }
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() && std::isfinite(value);
+}
+
+template <typename Number>
+Number readBack(const std::string& text, const std::string& row) {
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        fail("unreadable number \"%s\" in row %s", text.c_str(), row.c_str());
+    }
+    return value;
+}
+
+void expectSame(double got, double want, const std::string& row) {
+    // Bit for bit, zeros of either sign alike (a row writes -0 as it comes).
+    if (!(got == want)) {
+        fail("row %s: %.17g where the model gives %.17g", row.c_str(), got, want);
+    }
+}
+
+// The row of a case against the model library.
+void checkRow(bool directa, const std::vector<float>& in, const std::string& row) {
+    const std::vector<std::string> f = splitOn(row, '\t');
+    for (std::size_t i = 0; i < in.size(); ++i) {
+        if (i >= f.size()) {
+            fail("row %s lacks the case", row.c_str());
+        }
+        expectSame(readBack<float>(f[i], row), in[i], row);
+    }
+    if (directa) {
+        if (f.size() != 16) {
+            fail("directa row with %zu fields: %s", f.size(), row.c_str());
+        }
+        const JointPositions j =
+            CalcularArticulaciones(degreesToRadians(in[0]), degreesToRadians(in[1]),
+                                   degreesToRadians(in[2]), degreesToRadians(in[3]));
+        const float points[9] = {j.Ex, j.Ey, j.Ez, j.Wx, j.Wy, j.Wz, j.Tx, j.Ty, j.Tz};
+        for (int k = 0; k < 9; ++k) {
+            expectSame(readBack<float>(f[4 + k], row), points[k], row);
+        }
+        expectSame(readBack<double>(f[13], row), j.alfa1, row);
+        expectSame(readBack<double>(f[14], row), j.alfa2, row);
+        expectSame(readBack<double>(f[15], row), j.alfa3, row);
+        return;
+    }
+    const Solution s = BuscarSolucion(in[0], in[1], in[2]);
+    checkSolution(in[0], in[1], in[2], s);
+    if (f.size() != (s.found ? 9u : 5u) || f[3] != s.verdict() ||
+        f[4] != std::to_string(s.candidate)) {
+        fail("inversa row %s, the model says %s candidate %d", row.c_str(), s.verdict(),
+             s.candidate);
+    }
+    if (s.found) {
+        expectSame(readBack<double>(f[5], row), s.teta0, row);
+        expectSame(readBack<double>(f[6], row), s.teta1, row);
+        expectSame(readBack<double>(f[7], row), s.teta2, row);
+        expectSame(readBack<double>(f[8], row), s.teta3, row);
+    }
+}
+
+// Takes a set number of bytes and then fails every write.
+class FailingBuffer : public std::streambuf {
+  public:
+    explicit FailingBuffer(std::size_t room) : room_(room) {}
+    std::string written;
+
+  protected:
+    int_type overflow(int_type c) override {
+        if (written.size() >= room_) {
+            return traits_type::eof();
+        }
+        written += traits_type::to_char_type(c);
+        return c;
+    }
+
+  private:
+    std::size_t room_;
+};
+
+int runCalculator(bool directa, const std::string& input, std::ostream& out, std::string& err) {
+    std::istringstream in(input);
+    std::ostringstream errors;
+    Calculator calculator(in, out, errors);
+    const int status = calculator.run({directa ? "directa" : "inversa", "--tsv"});
+    err = errors.str();
+    return status;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0) {
+    if (size < 2) {
         return 0;
     }
     const bool directa = (data[0] & 1) != 0;
-    const std::string input(reinterpret_cast<const char*>(data + 1), size - 1);
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    Calculator calculator(in, out, err);
-    const int status = calculator.run({directa ? "directa" : "inversa", "--tsv"});
+    const bool failing = (data[0] & 2) != 0;
+    const bool longLine = (data[0] & 4) != 0;
+    const std::size_t room = static_cast<std::size_t>(data[1]) * 7;
+    std::string input(reinterpret_cast<const char*>(data + 2), size - 2);
+    if (longLine) {
+        std::string piece = input.substr(0, 16);
+        for (char& c : piece) {
+            c = c == '\n' ? ' ' : c;
+        }
+        std::string line;
+        for (int i = 0; i < 20000; ++i) {
+            line += piece;
+        }
+        input += "\n" + line + "\n";
+    }
 
-    int answerable = 0;
-    for (const std::string& line : splitOn(input, '\n')) {
-        answerable += blank(line) ? 0 : 1;
-    }
+    std::ostringstream out;
+    std::string err;
+    const int status = runCalculator(directa, input, out, err);
     const std::vector<std::string> rows = splitOn(out.str(), '\n');
-    const std::vector<std::string> errors = splitOn(err.str(), '\n');
-    if (status != Calculator::kOk && status != Calculator::kBadInput) {
-        fail("exit code %d", status);
+    const std::vector<std::string> errors = splitOn(err, '\n');
+
+    // Each line in order: the row or the error it must have.
+    const std::size_t wanted = directa ? 4 : 3;
+    std::size_t nextRow = 0, nextError = 0;
+    std::uint64_t number = 0;
+    for (const std::string& line : splitOn(input, '\n')) {
+        ++number;
+        const std::vector<std::string_view> fields = fieldsOf(line);
+        if (fields.empty()) {
+            continue;
+        }
+        std::vector<float> values(wanted, 0.0f);
+        bool good = fields.size() == wanted;
+        for (std::size_t i = 0; good && i < wanted; ++i) {
+            good = readNumber(fields[i], values[i]);
+        }
+        if (good) {
+            if (nextRow >= rows.size()) {
+                fail("line %llu has no row", static_cast<unsigned long long>(number));
+            }
+            checkRow(directa, values, rows[nextRow++]);
+        } else {
+            const std::string prefix =
+                "cinematica-calc: línea " + std::to_string(number) + ", campo ";
+            if (nextError >= errors.size() || !errors[nextError].starts_with(prefix)) {
+                fail("line %llu: expected an error naming it, got \"%s\"",
+                     static_cast<unsigned long long>(number),
+                     nextError < errors.size() ? errors[nextError].c_str() : "");
+            }
+            for (unsigned char c : errors[nextError]) {
+                if (c < 0x20 || c == 0x7F) {
+                    fail("raw control byte 0x%02X in an error line", c);
+                }
+            }
+            ++nextError;
+        }
     }
-    if ((status == Calculator::kBadInput) != !errors.empty()) {
+    if (nextRow != rows.size() || nextError != errors.size()) {
+        fail("%zu rows and %zu errors for %zu and %zu lines", rows.size(), errors.size(), nextRow,
+             nextError);
+    }
+    if (status != (errors.empty() ? Calculator::kOk : Calculator::kBadInput)) {
         fail("exit code %d with %zu error lines", status, errors.size());
     }
-    if (static_cast<int>(rows.size() + errors.size()) != answerable) {
-        fail("%d lines to answer, %zu rows and %zu errors", answerable, rows.size(), errors.size());
-    }
-    for (const std::string& row : rows) {
-        const std::vector<std::string> fields = splitOn(row, '\t');
-        std::size_t numbers = fields.size();
-        if (directa) {
-            if (fields.size() != 16) {
-                fail("directa row with %zu fields: %s", fields.size(), row.c_str());
+
+    if (failing) {
+        FailingBuffer buffer(room);
+        std::ostream failingOut(&buffer);
+        std::string failingErr;
+        const int failingStatus = runCalculator(directa, input, failingOut, failingErr);
+        const std::string& full = out.str();
+        if (full.size() <= room) {
+            if (failingStatus != status || buffer.written != full || failingErr != err) {
+                fail("output with room to spare differs");
             }
         } else {
-            if (fields.size() < 5 || !isVerdict(fields[3].c_str())) {
-                fail("inversa row without a verdict: %s", row.c_str());
+            const std::string last = "cinematica-calc: no se pudo escribir la salida estándar\n";
+            if (failingStatus != Calculator::kOutputFailed) {
+                fail("exit code %d after a failed write", failingStatus);
             }
-            const bool found = fields[3] == kSiHaySolucion;
-            if (fields.size() != (found ? 9u : 5u) || (found == (fields[4] == "0"))) {
-                fail("inversa row with %zu fields: %s", fields.size(), row.c_str());
+            if (buffer.written != full.substr(0, room)) {
+                fail("failing output is not the start of the full output");
             }
-            numbers = 3;
-        }
-        for (std::size_t i = 0; i < numbers; ++i) {
-            const double value = std::strtod(fields[i].c_str(), nullptr);
-            if (!std::isfinite(value) || fields[i].empty()) {
-                fail("non-finite number \"%s\" in row %s", fields[i].c_str(), row.c_str());
+            if (!failingErr.ends_with(last) ||
+                !err.starts_with(failingErr.substr(0, failingErr.size() - last.size()))) {
+                fail("errors after a failed write: %s", failingErr.c_str());
             }
         }
     }

@@ -4,7 +4,7 @@
 # Usage: scripts/install-deps.sh [build|test|bench|fuzz|package|docs] ...
 set -euo pipefail
 
-build_pkgs=(cmake g++ make qt6-base-dev libgl-dev fonts-liberation)
+build_pkgs=(cmake g++ make qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation)
 test_pkgs=(xvfb xauth xdotool x11-utils imagemagick dpkg-dev desktop-file-utils)
 # dpkg-dev brings dpkg-shlibdeps, which works out the package's library dependencies.
 package_pkgs=(dpkg-dev desktop-file-utils)

@@ -1,7 +1,11 @@
+#include <QDir>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <locale>
 #include <sstream>
 #include <string>
@@ -9,6 +13,7 @@
 
 #include "AngleConversion.h"
 #include "Calculator.h"
+#include "FieldReader.h"
 #include "ForwardKinematics.h"
 #include "InverseSearch.h"
 
@@ -63,6 +68,26 @@ class CommaNumpunct : public std::numpunct<char> {
     std::string do_grouping() const override { return "\1"; }
 };
 
+// An output that takes a number of bytes and then fails, as a full disk or a pipe whose
+// reader has gone does. Unbuffered, so the failure shows at the first byte too many.
+class FailingBuffer : public std::streambuf {
+  public:
+    explicit FailingBuffer(std::size_t room) : room_(room) {}
+    std::string written;
+
+  protected:
+    int_type overflow(int_type c) override {
+        if (written.size() >= room_) {
+            return traits_type::eof();
+        }
+        written += traits_type::to_char_type(c);
+        return c;
+    }
+
+  private:
+    std::size_t room_;
+};
+
 }  // namespace
 
 class CalculatorTest : public QObject {
@@ -80,8 +105,19 @@ class CalculatorTest : public QObject {
     void usage_data();
     void usage();
     void outputIgnoresTheLocale();
+    void optionErrors_data();
+    void optionErrors();
+    void rawBytesQuoted_data();
+    void rawBytesQuoted();
+    void longLines();
+    void longLineMemory();
+    void failingOutputStopsAtOnce_data();
+    void failingOutputStopsAtOnce();
     void executable_data();
     void executable();
+    void fullOutput_data();
+    void fullOutput();
+    void readerGone();
 };
 
 void CalculatorTest::directa_data() {
@@ -300,7 +336,7 @@ void CalculatorTest::usage_data() {
     QTest::newRow("nothing") << QStringList{} << 2 << false << QString();
     QTest::newRow("unknown command")
         << QStringList{"lateral", "1"} << 2 << false
-        << R"(cinematica-calc: orden desconocida "lateral" (directa o inversa; --help))"
+        << R"(cinematica-calc: orden desconocida "lateral" (directa, inversa, dibujar o alcance; --help))"
            "\n";
     QTest::newRow("tsv with numbers")
         << QStringList{"inversa", "--tsv", "18"} << 2 << false
@@ -372,6 +408,14 @@ void CalculatorTest::executable_data() {
         << 1;
     QTest::newRow("bad argument") << QStringList{"directa", "0", "90", "-90"} << QString() << 1;
     QTest::newRow("unknown command") << QStringList{"ayuda"} << QString() << 2;
+    QTest::newRow("no solution to draw")
+        << QStringList{"inversa", "30", "0", "0", "-o", "/nonexistent/p.png"} << QString() << 3;
+    QTest::newRow("unwritable picture")
+        << QStringList{"dibujar", "0", "90", "-90", "0", "-o", "/nonexistent/p.png"} << QString()
+        << 4;
+    QTest::newRow("unknown extension")
+        << QStringList{"dibujar", "0", "90", "-90", "0", "-o", "/nonexistent/p.gif"} << QString()
+        << 2;
 }
 
 // The built program says the same as the logic it wraps and exits with its code.
@@ -389,9 +433,303 @@ void CalculatorTest::executable() {
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), code);
 
-    const Run expected = runCalculator(args, input);
-    QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()), expected.out);
-    QCOMPARE(QString::fromUtf8(process.readAllStandardError()), expected.err);
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    QCOMPARE(err.count('\n'), code == 0 ? 0 : err.count('\n'));
+    if (!args.contains("-o")) {
+        const Run expected = runCalculator(args, input);
+        QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()), expected.out);
+        QCOMPARE(err, expected.err);
+    } else {
+        // Drawing needs Qt's own start; the one line it says is the same.
+        QCOMPARE(err.count('\n'), 1);
+        QVERIFY2(err.startsWith("cinematica-calc: "), qPrintable(err));
+        QVERIFY(err.contains("/nonexistent/p."));
+    }
+}
+
+void CalculatorTest::fullOutput_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("input");
+    QTest::newRow("one answer") << QStringList{"directa", "0", "90", "-90", "0"} << QString();
+    QTest::newRow("help") << QStringList{"--help"} << QString();
+    QTest::newRow("rows") << QStringList{"inversa", "--tsv"} << "18 0 12\n0 0 27\n";
+    QTest::newRow("workspace") << QStringList{"alcance", "--tsv"} << QString();
+}
+
+// Written to a full disk: the error, its code, nothing claimed.
+void CalculatorTest::fullOutput() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, input);
+    QProcess process;
+    process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    process.start(QStringLiteral(CINEMATICA_CALC_PATH), args);
+    QVERIFY(process.waitForStarted());
+    process.write(input.toUtf8());
+    process.closeWriteChannel();
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), Calculator::kOutputFailed);
+    QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
+             QStringLiteral("cinematica-calc: no se pudo escribir la salida estándar: %1\n")
+                 .arg(QString::fromLocal8Bit(std::strerror(ENOSPC))));
+}
+
+// With SIGPIPE ignored and the reader gone after one line, an endless input is left at
+// once: the run ends (the test would hang otherwise) with the broken pipe named.
+void CalculatorTest::readerGone() {
+    QProcess shell;
+    shell.setProgram(QStringLiteral("/bin/sh"));
+    shell.setArguments({"-c",
+                        "trap '' PIPE; yes '0 90 -90 0' 2>/dev/null | (\"$0\" directa --tsv; echo "
+                        "\"status $?\" >&2) | "
+                        "head -n 1 >/dev/null",
+                        QStringLiteral(CINEMATICA_CALC_PATH)});
+    shell.start();
+    QVERIFY(shell.waitForFinished(60000));
+    const QString err = QString::fromUtf8(shell.readAllStandardError());
+    QCOMPARE(err, QStringLiteral("cinematica-calc: no se pudo escribir la salida estándar: %1\n"
+                                 "status %2\n")
+                      .arg(QString::fromLocal8Bit(std::strerror(EPIPE)))
+                      .arg(Calculator::kOutputFailed));
+}
+
+void CalculatorTest::optionErrors_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("error");
+
+    const QStringList pose{"dibujar", "0", "90", "-90", "0"};
+    QTest::newRow("unknown extension")
+        << pose + QStringList{"-o", "OUT/p.jpg"} << 2
+        << R"(cinematica-calc: -o: "OUT/p.jpg": extensión desconocida (se escribe .png o .svg))";
+    QTest::newRow("no extension")
+        << pose + QStringList{"-o", "OUT/p"} << 2
+        << R"(cinematica-calc: -o: "OUT/p": extensión desconocida (se escribe .png o .svg))";
+    QTest::newRow("size without a cross")
+        << pose + QStringList{"--tamaño", "675", "-o", "OUT/p.png"} << 2
+        << R"(cinematica-calc: --tamaño: "675" no es ANCHOxALTO en píxeles, de 1 a 4096 cada uno)";
+    QTest::newRow("size zero")
+        << pose + QStringList{"--tamano", "0x485", "-o", "OUT/p.png"} << 2
+        << R"(cinematica-calc: --tamano: "0x485" no es ANCHOxALTO en píxeles, de 1 a 4096 cada uno)";
+    QTest::newRow("size too large")
+        << pose + QStringList{"--tamaño=4097x10", "-o", "OUT/p.png"} << 2
+        << R"(cinematica-calc: --tamaño: "4097x10" no es ANCHOxALTO en píxeles, de 1 a 4096 cada uno)";
+    QTest::newRow("size negative")
+        << pose + QStringList{"--tamaño", "-5x10", "-o", "OUT/p.png"} << 2
+        << R"(cinematica-calc: --tamaño: "-5x10" no es ANCHOxALTO en píxeles, de 1 a 4096 cada uno)";
+    QTest::newRow("size missing") << pose + QStringList{"-o", "OUT/p.png", "--tamaño"} << 2
+                                  << "cinematica-calc: falta el valor de --tamaño (--help)";
+    QTest::newRow("gripper word")
+        << pose + QStringList{"--pinza", "medio", "-o", "OUT/p.png"} << 2
+        << R"(cinematica-calc: --pinza: "medio" no es "cerrada" ni "abierta")";
+    QTest::newRow("no file") << pose << 2
+                             << "cinematica-calc: dibujar necesita -o ARCHIVO (--help)";
+    QTest::newRow("empty file") << pose + QStringList{"-o", ""} << 2
+                                << "cinematica-calc: -o: falta el nombre del archivo";
+    QTest::newRow("picture of directa")
+        << QStringList{"directa", "0", "90", "-90", "0", "-o", "OUT/p.png"} << 2
+        << R"(cinematica-calc: opción no válida aquí: "-o" (--help))";
+    QTest::newRow("gripper without a picture")
+        << QStringList{"inversa", "18", "0", "12", "--pinza", "cerrada"} << 2
+        << R"(cinematica-calc: opción no válida aquí: "--pinza" (--help))";
+    QTest::newRow("format of one file")
+        << pose + QStringList{"--formato", "svg", "-o", "OUT/p.png"} << 2
+        << "cinematica-calc: --formato solo vale con --tsv -o CARPETA/ (--help)";
+    QTest::newRow("bad format") << QStringList{"dibujar", "--tsv", "--formato", "gif", "-o", "OUT"}
+                                << 2 << R"(cinematica-calc: --formato: "gif" no es png ni svg)";
+    QTest::newRow("height not whole")
+        << QStringList{"alcance", "--tsv", "--z", "1.5"} << 2
+        << R"(cinematica-calc: --z: "1.5" no es una altura entera de -30 a 30)";
+    QTest::newRow("height out of range")
+        << QStringList{"alcance", "--tsv", "--z", "31"} << 2
+        << R"(cinematica-calc: --z: "31" no es una altura entera de -30 a 30)";
+    QTest::newRow("height of a pose")
+        << pose + QStringList{"--z", "3", "-o", "OUT/p.png"} << 2
+        << R"(cinematica-calc: opción no válida aquí: "--z" (--help))";
+    QTest::newRow("map of nothing")
+        << QStringList{"alcance"} << 2
+        << "cinematica-calc: alcance necesita -o ARCHIVO o --tsv (--help)";
+    QTest::newRow("map with numbers")
+        << QStringList{"alcance", "3", "--tsv"} << 2
+        << R"(cinematica-calc: alcance no lleva números: sobra "3" (--help))";
+    QTest::newRow("map file extension")
+        << QStringList{"alcance", "-o", "OUT/mapa.bmp"} << 2
+        << R"(cinematica-calc: -o: "OUT/mapa.bmp": extensión desconocida (se escribe .png o .svg))";
+    // Numbers are read after the options: a bad one is input, not usage.
+    QTest::newRow("bad number")
+        << QStringList{"dibujar", "0", "noventa", "-90", "0", "-o", "OUT/p.png"} << 1
+        << R"(cinematica-calc: argumento 2 (hombro): "noventa" no es un número)";
+    QTest::newRow("bad target")
+        << QStringList{"inversa", "18", "0", "-o", "OUT/p.png"} << 1
+        << "cinematica-calc: argumento 3 (z): falta (se esperan 3 argumentos)";
+}
+
+// Each mistake gets one line naming it and its code, and no file is written (none of
+// these gets as far as drawing, so no QApplication is needed).
+void CalculatorTest::optionErrors() {
+    QFETCH(QStringList, args);
+    QFETCH(int, code);
+    QFETCH(QString, error);
+    QTemporaryDir dir;
+    for (QString& arg : args) {
+        arg.replace("OUT", dir.path());
+    }
+    error.replace("OUT", dir.path());
+    const Run run = runCalculator(args);
+    QCOMPARE(run.code, code);
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.err, error + '\n');
+    QVERIFY(QDir(dir.path()).isEmpty());
+}
+
+void CalculatorTest::rawBytesQuoted_data() {
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QString>("quoted");
+
+    QTest::newRow("escape sequence")
+        << QByteArray("\x1b[2J\x1b]0;x\x07") << R"("\x1B[2J\x1B]0;x\x07")";
+    QTest::newRow("NUL") << QByteArray(
+                                "1\0"
+                                "2",
+                                3)
+                         << R"("1\x002")";
+    QTest::newRow("invalid UTF-8")
+        << QByteArray("\xff\xc3(\xed\xa0\x80") << R"("\xFF\xC3(\xED\xA0\x80")";
+    QTest::newRow("overlong slash") << QByteArray("\xc0\xaf") << R"("\xC0\xAF")";
+    QTest::newRow("letters kept") << QByteArray("muñeca·90°") << "\"muñeca·90°\"";
+    QTest::newRow("right-to-left override") << QByteArray(
+                                                   "1\xe2\x80\xae"
+                                                   "09")
+                                            << R"("1\u{202E}09")";
+    QTest::newRow("C1 control") << QByteArray(
+                                       "\xc2\x9b"
+                                       "31m")
+                                << R"("\u{009B}31m")";
+    QTest::newRow("quote and backslash") << QByteArray("a\"b\\c") << "\"a\\\"b\\\\c\"";
+    QTest::newRow("delete") << QByteArray("9\x7f") << R"("9\x7F")";
+}
+
+// An unreadable field is echoed printable, both on a line and as an argument.
+void CalculatorTest::rawBytesQuoted() {
+    QFETCH(QByteArray, field);
+    QFETCH(QString, quoted);
+    const std::string line = "18 " + field.toStdString() + " 12\n";
+    std::istringstream in(line);
+    std::ostringstream out, err;
+    QCOMPARE(Calculator(in, out, err).run({"inversa", "--tsv"}), Calculator::kBadInput);
+    const QString expected =
+        "cinematica-calc: línea 1, campo 2 (y): " + quoted + " no es un número\n";
+    QCOMPARE(QString::fromStdString(err.str()), expected);
+
+    std::istringstream none;
+    std::ostringstream out2, err2;
+    QCOMPARE(Calculator(none, out2, err2).run({"inversa", "18", field.toStdString(), "12"}),
+             Calculator::kBadInput);
+    QCOMPARE(QString::fromStdString(err2.str()),
+             "cinematica-calc: argumento 2 (y): " + quoted + " no es un número\n");
+    // Nothing but printable ASCII and the letters that were already there.
+    for (QChar c : QString::fromStdString(err.str() + err2.str())) {
+        QVERIFY(c == '\n' || (c.isPrint() && c.category() != QChar::Other_Format));
+    }
+}
+
+// Lines of any length are answered on their own line number; a field too long for a
+// number is named and cut short in the message.
+void CalculatorTest::longLines() {
+    std::string input = "18 0 12\n";
+    for (int i = 0; i < 200000; ++i) {
+        input += "7 ";
+    }
+    input += "\n0 0 " + std::string(100000, '1') + "\n";
+    input += "0 0 1" + std::string(300, '0') + "e-300\n";
+    input += "0 0 27\n";
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    QCOMPARE(Calculator(in, out, err).run({"inversa", "--tsv"}), Calculator::kBadInput);
+    const QStringList errors = lines(QString::fromStdString(err.str()));
+    QCOMPARE(errors.size(), 3);
+    QCOMPARE(errors[0], R"(cinematica-calc: línea 2, campo 4: sobra "7" (se esperan 3 campos))");
+    QVERIFY(errors[1].startsWith(R"(cinematica-calc: línea 3, campo 3 (z): "111)"));
+    QVERIFY(errors[1].endsWith(R"(1"... es demasiado largo para un número (más de 256 bytes))"));
+    QVERIFY(errors[1].size() < 200);
+    QVERIFY(errors[2].startsWith("cinematica-calc: línea 4, campo 3 (z): "));
+    const QStringList rows = lines(QString::fromStdString(out.str()));
+    QCOMPARE(rows.size(), 2);
+    QVERIFY(rows[0].startsWith("18\t0\t12\tSI"));
+    QVERIFY(rows[1].startsWith("0\t0\t27\tSI"));
+}
+
+// Whatever a line holds, the reader keeps the fields a case uses and no more of each.
+void CalculatorTest::longLineMemory() {
+    const std::size_t kept = 5;
+    std::string line;
+    for (int i = 0; i < 1000000; ++i) {
+        line += "12.5 ";
+    }
+    line += std::string(5000000, '9') + '\n' + "1 2\n";
+    std::istringstream in(line);
+    cinematica::FieldReader reader(in, kept);
+    const std::size_t before = reader.heldBytes();
+    QVERIFY(reader.next());
+    QCOMPARE(reader.fieldCount(), std::uint64_t{1000001});
+    QCOMPARE(reader.keptCount(), kept);
+    QCOMPARE(reader.field(4), std::string_view("12.5"));
+    QVERIFY(reader.heldBytes() <= kept * 2 * cinematica::FieldReader::kMaxFieldBytes);
+    QCOMPARE(reader.heldBytes(), before);
+    QVERIFY(reader.next());
+    QCOMPARE(reader.lineNumber(), std::uint64_t{2});
+    QCOMPARE(reader.fieldCount(), std::uint64_t{2});
+    QCOMPARE(reader.heldBytes(), before);
+    QVERIFY(!reader.next());
+
+    // A single field of megabytes is kept as its first kMaxFieldBytes, marked as cut.
+    std::istringstream huge(std::string(3000000, '5'));
+    cinematica::FieldReader one(huge, 1);
+    QVERIFY(one.next());
+    QCOMPARE(one.field(0).size(), cinematica::FieldReader::kMaxFieldBytes);
+    QVERIFY(one.fieldCut(0));
+}
+
+void CalculatorTest::failingOutputStopsAtOnce_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("room");
+
+    QTest::newRow("directa rows") << QStringList{"directa", "--tsv"} << "0 90 -90 0\n" << 1000;
+    QTest::newRow("inversa rows") << QStringList{"inversa", "--tsv"} << "18 0 12\n" << 1000;
+    QTest::newRow("nothing fits") << QStringList{"inversa", "--tsv"} << "18 19 12\n" << 0;
+    QTest::newRow("one answer") << QStringList{"directa", "0", "90", "-90", "0"} << QString() << 20;
+    QTest::newRow("help") << QStringList{"--help"} << QString() << 100;
+    QTest::newRow("workspace rows") << QStringList{"alcance", "--tsv"} << QString() << 5000;
+}
+
+// The first failed write ends the run: one line on the error output, its own code, and
+// the input is left where the failure came, not read to its end.
+void CalculatorTest::failingOutputStopsAtOnce() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, line);
+    QFETCH(int, room);
+    std::string input;
+    for (int i = 0; i < 20000; ++i) {
+        input += line.toStdString();
+    }
+    std::istringstream in(input);
+    FailingBuffer buffer(static_cast<std::size_t>(room));
+    std::ostream out(&buffer);
+    std::ostringstream err;
+    std::vector<std::string> arguments;
+    for (const QString& arg : args) {
+        arguments.push_back(arg.toStdString());
+    }
+    QCOMPARE(Calculator(in, out, err).run(arguments), Calculator::kOutputFailed);
+    QCOMPARE(QString::fromStdString(err.str()),
+             QStringLiteral("cinematica-calc: no se pudo escribir la salida estándar\n"));
+    QCOMPARE(buffer.written.size(), static_cast<std::size_t>(room));
+    if (!input.empty()) {
+        const auto consumed = static_cast<std::size_t>(in.tellg());
+        QVERIFY2(consumed < 10 * static_cast<std::size_t>(room) + 100,
+                 qPrintable(QString::number(consumed)));
+    }
 }
 
 QTEST_APPLESS_MAIN(CalculatorTest)

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <QSize>
+
+class QPainter;
+
+namespace cinematica {
+
+// A picture written to a file: PNG through Qt's raster engine or SVG through
+// QSvgGenerator, painted by the same function either way. The file is first written in
+// full to a temporary file beside the target and then renamed over it (QSaveFile), so
+// a failure never leaves a half-written picture, and never a file where there was none.
+class PictureFile {
+  public:
+    enum class Format { Png, Svg };
+    using Painter = std::function<void(QPainter&, QSize)>;
+
+    // The format a file name's extension asks for (.png or .svg, in any case).
+    static std::optional<Format> formatOf(std::string_view path);
+    static const char* extension(Format format);
+
+    PictureFile(std::string path, Format format);
+
+    // Paints the picture at the given size and writes it; on failure returns what went
+    // wrong, otherwise an empty string.
+    std::string write(QSize size, const Painter& paint) const;
+
+  private:
+    std::string path_;
+    Format format_;
+};
+
+}  // namespace cinematica

@@ -1,0 +1,529 @@
+// The companion's pictures: the PNG of a pose is the forward screen's own drawing at
+// the same size, the SVG holds the same lines in the same colours, pictures land in
+// files atomically, one per input line in a folder, and the workspace map counts what
+// the inverse search reaches.
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Calculator.h"
+#include "InverseSearch.h"
+#include "ScreenSet.h"
+#include "QtSurface.h"
+#include "Variables.h"
+#include "VerticalBar.h"
+#include "frmDirecta.h"
+#include "frmInversa.h"
+#include "frmPrincipal.h"
+
+using cinematica::Calculator;
+
+namespace {
+
+struct Run {
+    int code;
+    QString out;
+    QString err;
+};
+
+Run runCalculator(const QStringList& args, const QString& input = {}) {
+    std::istringstream in(input.toStdString());
+    std::ostringstream out;
+    std::ostringstream err;
+    std::vector<std::string> arguments;
+    for (const QString& arg : args) {
+        arguments.push_back(arg.toStdString());
+    }
+    const int code = Calculator(in, out, err).run(arguments);
+    return {code, QString::fromStdString(out.str()), QString::fromStdString(err.str())};
+}
+
+void runEvents() {
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+    }
+}
+
+template <typename Widget>
+Widget* child(QWidget& screen, const char* name) {
+    auto* w = screen.findChild<Widget*>(QString::fromUtf8(name));
+    if (w == nullptr) {
+        qFatal("no child %s", name);
+    }
+    return w;
+}
+
+// The window's drawing area as the window system would get it: the widget's own paint.
+QImage drawingArea(QWidget& screen) {
+    return child<QWidget>(screen, "superficie")
+        ->grab()
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// Puts a kinematics screen in its normal state with a client area of the given size.
+void normalSize(QWidget& screen, QSize size) {
+    screen.setWindowState(Qt::WindowNoState);
+    screen.resize(size);
+    runEvents();
+}
+
+int differingPixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) {
+        return -1;
+    }
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            n += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+// Where a view point lands on a drawing area of the given size (view -35..35 both ways).
+QPoint pixelOf(double viewX, double viewY, QSize size) {
+    return {static_cast<int>((viewX + 35) * size.width() / 70),
+            static_cast<int>((35 - viewY) * size.height() / 70)};
+}
+
+// The SVG's line segments and discs, by stroke colour.
+struct SvgShapes {
+    std::map<QString, int> linesByColour;
+    int discs = 0;
+    bool wellFormed = false;
+};
+
+SvgShapes readSvg(const QString& path) {
+    QFile file(path);
+    SvgShapes shapes;
+    if (!file.open(QIODevice::ReadOnly)) {
+        return shapes;
+    }
+    QXmlStreamReader xml(&file);
+    std::vector<QString> strokes{QStringLiteral("black")};
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            const QString stroke = xml.attributes().value(QStringLiteral("stroke")).toString();
+            strokes.push_back(stroke.isEmpty() ? strokes.back() : stroke);
+            if (xml.name() == QStringLiteral("polyline") || xml.name() == QStringLiteral("line")) {
+                ++shapes.linesByColour[strokes.back()];
+            } else if (xml.name() == QStringLiteral("circle") ||
+                       xml.name() == QStringLiteral("ellipse")) {
+                ++shapes.discs;
+            }
+        } else if (xml.isEndElement()) {
+            strokes.pop_back();
+        }
+    }
+    shapes.wellFormed = !xml.hasError();
+    return shapes;
+}
+
+QStringList filesIn(const QString& dir) {
+    return QDir(dir).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+}  // namespace
+
+class PictureTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void pngIsTheForwardScreensDrawing_data();
+    void pngIsTheForwardScreensDrawing();
+    void pngIsTheInverseScreensDrawing();
+    void pngPixels();
+    void svgLinesPerColour_data();
+    void svgLinesPerColour();
+    void sizes_data();
+    void sizes();
+    void noSolutionWritesNothing();
+    void failedWritesLeaveNothing_data();
+    void failedWritesLeaveNothing();
+    void replacesAnExistingFile();
+    void oneFilePerLine();
+    void oneFilePerLineInverse();
+    void workspaceCountsPerHeight();
+    void workspaceOneHeight();
+    void workspaceMapFile();
+};
+
+void PictureTest::pngIsTheForwardScreensDrawing_data() {
+    QTest::addColumn<QList<int>>("pose");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<QSize>("size");
+
+    QTest::newRow("home, normal size") << QList<int>{0, 90, -90, 0} << false << QSize(675, 485);
+    QTest::newRow("pose, gripper closed") << QList<int>{30, 60, -45, 20} << true << QSize(675, 485);
+    QTest::newRow("wide area") << QList<int>{-45, 120, -100, 50} << false << QSize(1000, 420);
+    QTest::newRow("tall area") << QList<int>{45, 45, -20, -35} << true << QSize(500, 700);
+}
+
+// The screen is driven as a user would: start, bars, gripper; its drawing area is
+// grabbed through its own paint and compared with the file.
+void PictureTest::pngIsTheForwardScreensDrawing() {
+    QFETCH(QList<int>, pose);
+    QFETCH(bool, closed);
+    QFETCH(QSize, size);
+
+    cinematica::Variables variables;
+    cinematica::ScreenSet screens(variables);
+    cinematica::frmDirecta& screen = screens.directa();
+    screens.navigate(screens.principal(), screen);
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    normalSize(screen, size);
+    child<QPushButton>(screen, "cmdIni")->click();
+    const char* bars[] = {"vsCintura", "vshombro", "vscodo", "vsmuñeca"};
+    for (int i = 0; i < 4; ++i) {
+        child<cinematica::VerticalBar>(screen, bars[i])->setBarValue(pose[i]);
+    }
+    if (closed) {
+        child<QPushButton>(screen, "cmdPinza")->click();
+    }
+    runEvents();
+    const QImage onScreen = drawingArea(screen);
+    QCOMPARE(onScreen.size(), size);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("pose.png");
+    QStringList args{"dibujar"};
+    for (int angle : pose) {
+        args << QString::number(angle);
+    }
+    args << "--tamaño" << QStringLiteral("%1x%2").arg(size.width()).arg(size.height()) << "-o"
+         << path;
+    if (closed) {
+        args << "--pinza"
+             << "cerrada";
+    }
+    const Run run = runCalculator(args);
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.code, 0);
+    const QImage file(path);
+    QCOMPARE(file.size(), size);
+    QCOMPARE(differingPixels(file.convertToFormat(QImage::Format_RGB32), onScreen), 0);
+}
+
+// The inverse screen after "&Iniciar" shows the pose found for (18, 0, 12).
+void PictureTest::pngIsTheInverseScreensDrawing() {
+    cinematica::Variables variables;
+    cinematica::ScreenSet screens(variables);
+    cinematica::frmInversa& screen = screens.inversa();
+    screens.navigate(screens.principal(), screen);
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    normalSize(screen, QSize(675, 485));
+    child<QPushButton>(screen, "cmdIni")->click();
+    runEvents();
+    const QImage onScreen = drawingArea(screen);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("objetivo.png");
+    const Run run = runCalculator({"inversa", "18", "0", "12", "-o", path});
+    QCOMPARE(run.code, 0);
+    QCOMPARE(run.err, QString());
+    const QImage file(path);
+    QCOMPARE(file.size(), onScreen.size());
+    QCOMPARE(differingPixels(file.convertToFormat(QImage::Format_RGB32), onScreen), 0);
+}
+
+// The joint discs are black at their centres, the area around the picture is the
+// drawing area's background, and the open and closed grippers differ.
+void PictureTest::pngPixels() {
+    QTemporaryDir dir;
+    const QString open = dir.filePath("abierta.png");
+    const QString closed = dir.filePath("cerrada.png");
+    QCOMPARE(runCalculator({"dibujar", "0", "90", "-90", "0", "-o", open}).code, 0);
+    QCOMPARE(
+        runCalculator({"dibujar", "0", "90", "-90", "0", "--pinza", "cerrada", "-o", closed}).code,
+        0);
+    const QImage image(open);
+    const QSize size(675, 485);
+    QCOMPARE(image.size(), size);
+    // Shoulder (0, 0, 0), elbow (0, 0, 12) and wrist (0, 10, 12) in the forward naming.
+    const double c = 0.866024791582939, s = 0.5000010603626028;
+    // The link lines cross the discs; much of each disc (radius 6.75 pixels) stays black.
+    for (const QPointF view : {QPointF(0, 0), QPointF(0, 12), QPointF(10 * c, 12 - 10 * s)}) {
+        const QPoint centre = pixelOf(view.x(), view.y(), size);
+        int black = 0;
+        for (int dy = -5; dy <= 5; ++dy) {
+            for (int dx = -5; dx <= 5; ++dx) {
+                black += image.pixel(centre + QPoint(dx, dy)) == qRgb(0, 0, 0) ? 1 : 0;
+            }
+        }
+        QVERIFY2(black >= 20, qPrintable(QStringLiteral("%1 black pixels").arg(black)));
+    }
+    // Far from every joint, none.
+    int stray = 0;
+    for (int y = 0; y < 60; ++y) {
+        for (int x = 0; x < 675; ++x) {
+            stray += image.pixel(x, y) == qRgb(0, 0, 0) ? 1 : 0;
+        }
+    }
+    QCOMPARE(stray, 0);
+    const QColor background = QApplication::palette().color(QPalette::Button);
+    for (const QPoint corner : {QPoint(0, 0), QPoint(674, 0), QPoint(0, 484), QPoint(674, 484)}) {
+        QCOMPARE(QColor(image.pixel(corner)), background);
+    }
+    // Halfway up the vertical axis's visible part, above the arm: grey.
+    const QPoint axis = pixelOf(0, 18, size);
+    QCOMPARE(QColor(image.pixel(axis)).red(), QColor(image.pixel(axis)).blue());
+    QVERIFY(differingPixels(image, QImage(closed)) > 0);
+}
+
+void PictureTest::svgLinesPerColour_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("home") << QStringList{"dibujar", "0", "90", "-90", "0"};
+    QTest::newRow("closed") << QStringList{"dibujar", "30",      "60",     "-45",
+                                           "20",      "--pinza", "cerrada"};
+    QTest::newRow("inverse") << QStringList{"inversa", "18", "-5", "12"};
+}
+
+// Grid: 12 white lines and 2 grey ones plus the grey axis; the links 12 edges each in
+// blue, green and red; the fingers 4 boxes of 12 in magenta; 4 joint discs.
+void PictureTest::svgLinesPerColour() {
+    QFETCH(QStringList, args);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("dibujo.SVG");
+    const Run run = runCalculator(args + QStringList{"-o", path});
+    QCOMPARE(run.code, 0);
+    const SvgShapes svg = readSvg(path);
+    QVERIFY(svg.wellFormed);
+    const std::map<QString, int> expected{{"#ffffff", 12}, {"#b4b4b4", 3},  {"#0000ff", 12},
+                                          {"#00ff00", 12}, {"#ff0000", 12}, {"#ff00ff", 48}};
+    QCOMPARE(svg.linesByColour, expected);
+    QCOMPARE(svg.discs, 4);
+}
+
+void PictureTest::sizes_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("default") << QString() << QString() << QSize(675, 485);
+    QTest::newRow("tamaño") << "--tamaño"
+                            << "1024x768" << QSize(1024, 768);
+    QTest::newRow("tamano") << "--tamano"
+                            << "320X200" << QSize(320, 200);
+    QTest::newRow("equals") << "--tamaño=10x4096" << QString() << QSize(10, 4096);
+    QTest::newRow("one pixel") << "--tamano"
+                               << "1x1" << QSize(1, 1);
+}
+
+void PictureTest::sizes() {
+    QFETCH(QString, option);
+    QFETCH(QString, value);
+    QFETCH(QSize, size);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("p.png");
+    QStringList args{"dibujar", "0", "90", "-90", "0", "-o", path};
+    if (!option.isEmpty()) {
+        args << option;
+    }
+    if (!value.isEmpty()) {
+        args << value;
+    }
+    QCOMPARE(runCalculator(args).code, 0);
+    QCOMPARE(QImage(path).size(), size);
+}
+
+void PictureTest::noSolutionWritesNothing() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("no.png");
+    const Run run = runCalculator({"inversa", "18", "19", "12", "-o", path});
+    QCOMPARE(run.code, Calculator::kNoSolution);
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.err, QStringLiteral("cinematica-calc: (18, 19, 12): NO hay solución; no se "
+                                     "escribe \"%1\"\n")
+                          .arg(path));
+    QCOMPARE(filesIn(dir.path()), QStringList());
+}
+
+void PictureTest::failedWritesLeaveNothing_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no such folder") << "falta/p.png"
+                                    << "No such file or directory";
+    QTest::newRow("a folder") << "carpeta.png"
+                              << "";
+    QTest::newRow("under a file") << "archivo.txt/p.png"
+                                  << "";
+}
+
+// The write fails before or while the file is written: one line naming the path, the
+// picture code, and the folder holds just what it held before.
+void PictureTest::failedWritesLeaveNothing() {
+    QFETCH(QString, target);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("carpeta.png"));
+    QFile file(dir.filePath("archivo.txt"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QStringList before = filesIn(dir.path());
+
+    const QString path = dir.filePath(target);
+    const Run run = runCalculator({"dibujar", "0", "90", "-90", "0", "-o", path});
+    QCOMPARE(run.code, Calculator::kPictureNotWritten);
+    QCOMPARE(run.err.count('\n'), 1);
+    QVERIFY2(run.err.startsWith(
+                 QStringLiteral("cinematica-calc: no se pudo escribir \"%1\": ").arg(path)),
+             qPrintable(run.err));
+    QVERIFY(run.err.contains(reason));
+    QCOMPARE(filesIn(dir.path()), before);
+    QVERIFY(QFileInfo(dir.filePath("carpeta.png")).isDir());
+    QVERIFY(QDir(dir.filePath("carpeta.png")).isEmpty());
+}
+
+// A picture written over an older one replaces it whole, and leaves no temporary file.
+void PictureTest::replacesAnExistingFile() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("p.png");
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write(QByteArray(100000, 'x'));
+    old.close();
+    QCOMPARE(runCalculator({"dibujar", "0", "90", "-90", "0", "-o", path}).code, 0);
+    QCOMPARE(filesIn(dir.path()), QStringList{"p.png"});
+    QCOMPARE(QImage(path).size(), QSize(675, 485));
+}
+
+// Named by input line, blank and bad lines taking their numbers with them.
+void PictureTest::oneFilePerLine() {
+    QTemporaryDir dir;
+    const Run run = runCalculator({"dibujar", "--tsv", "-o", dir.path() + "/", "--tamaño", "70x70"},
+                                  "0 90 -90 0\n\n30 60 -45 x\n30 60 -45 20\n");
+    QCOMPARE(run.code, Calculator::kBadInput);
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.err,
+             QStringLiteral("cinematica-calc: línea 3, campo 4 (muñeca): \"x\" no es un número\n"));
+    QCOMPARE(filesIn(dir.path()), (QStringList{"linea-000001.png", "linea-000004.png"}));
+    QCOMPARE(QImage(dir.filePath("linea-000004.png")).size(), QSize(70, 70));
+
+    // The same pose as a single picture gives the same file.
+    const QString single = dir.filePath("sola.png");
+    QCOMPARE(
+        runCalculator({"dibujar", "30", "60", "-45", "20", "--tamaño", "70x70", "-o", single}).code,
+        0);
+    QCOMPARE(differingPixels(QImage(single), QImage(dir.filePath("linea-000004.png"))), 0);
+
+    // SVG by --formato, into a folder named without the slash.
+    QTemporaryDir svgDir;
+    QCOMPARE(
+        runCalculator({"dibujar", "--tsv", "--formato", "svg", "-o", svgDir.path()}, "0 90 -90 0\n")
+            .code,
+        0);
+    QCOMPARE(filesIn(svgDir.path()), QStringList{"linea-000001.svg"});
+    QVERIFY(readSvg(svgDir.filePath("linea-000001.svg")).wellFormed);
+
+    // A folder that is not there: nothing is read or written.
+    const Run missing =
+        runCalculator({"dibujar", "--tsv", "-o", dir.filePath("falta/")}, "0 90 -90 0\n");
+    QCOMPARE(missing.code, Calculator::kPictureNotWritten);
+    QCOMPARE(missing.err.count('\n'), 1);
+}
+
+void PictureTest::oneFilePerLineInverse() {
+    QTemporaryDir dir;
+    const Run run =
+        runCalculator({"inversa", "--tsv", "-o", dir.path()}, "18 0 12\n18 19 12\n0 0 27\n");
+    QCOMPARE(run.code, Calculator::kNoSolution);
+    QCOMPARE(run.err, QStringLiteral("cinematica-calc: línea 2: NO hay solución; no se escribe "
+                                     "\"%1/linea-000002.png\"\n")
+                          .arg(dir.path()));
+    QCOMPARE(filesIn(dir.path()), (QStringList{"linea-000001.png", "linea-000003.png"}));
+
+    // An unreadable line outranks one without solution.
+    QTemporaryDir second;
+    const Run both =
+        runCalculator({"inversa", "--tsv", "-o", second.path()}, "18 19 12\n1 2 tres\n");
+    QCOMPARE(both.code, Calculator::kBadInput);
+    QCOMPARE(both.err.count('\n'), 2);
+    QCOMPARE(filesIn(second.path()), QStringList());
+}
+
+// Every reachable target once, with the candidate the search accepts, and as many per
+// height as a sweep of the search finds.
+void PictureTest::workspaceCountsPerHeight() {
+    const Run run = runCalculator({"alcance", "--tsv"});
+    QCOMPARE(run.code, 0);
+    QCOMPARE(run.err, QString());
+    std::map<int, int> perHeight;
+    int rows = 0;
+    for (const QString& row : run.out.split('\n', Qt::SkipEmptyParts)) {
+        const QStringList f = row.split('\t');
+        QCOMPARE(f.size(), 4);
+        ++perHeight[f[2].toInt()];
+        ++rows;
+        if (rows % 97 == 0) {
+            // A sample of the rows against the search itself.
+            const cinematica::Solution s =
+                cinematica::BuscarSolucion(f[0].toFloat(), f[1].toFloat(), f[2].toFloat());
+            QVERIFY(s.found);
+            QCOMPARE(f[3].toInt(), s.candidate);
+        }
+    }
+    QCOMPARE(rows, 10677);
+    int total = 0;
+    for (int z = -30; z <= 30; ++z) {
+        int n = 0;
+        for (int x = 0; x <= 30; ++x) {
+            for (int y = -30; y <= 30; ++y) {
+                n += cinematica::BuscarSolucion(float(x), float(y), float(z)).found ? 1 : 0;
+            }
+        }
+        QVERIFY2(perHeight[z] == n, qPrintable(QStringLiteral("z = %1").arg(z)));
+        total += n;
+    }
+    QCOMPARE(total, 10677);
+}
+
+void PictureTest::workspaceOneHeight() {
+    const Run all = runCalculator({"alcance", "--tsv"});
+    const Run one = runCalculator({"alcance", "--tsv", "--z", "12"});
+    QCOMPARE(one.code, 0);
+    QStringList expected;
+    for (const QString& row : all.out.split('\n', Qt::SkipEmptyParts)) {
+        if (row.section('\t', 2, 2) == "12") {
+            expected << row;
+        }
+    }
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(one.out.split('\n', Qt::SkipEmptyParts), expected);
+    // Nothing is reachable this low.
+    QCOMPARE(runCalculator({"alcance", "--tsv", "--z", "-30"}).out, QString());
+}
+
+void PictureTest::workspaceMapFile() {
+    QTemporaryDir dir;
+    for (const QStringList& extra : {QStringList{}, QStringList{"--z", "5"}}) {
+        const QString png = dir.filePath("mapa.png");
+        const QString svg = dir.filePath("mapa.svg");
+        QCOMPARE(runCalculator(QStringList{"alcance", "-o", png} + extra).code, 0);
+        QCOMPARE(runCalculator(QStringList{"alcance", "-o", svg} + extra).code, 0);
+        const QImage image(png);
+        QVERIFY(!image.isNull());
+        QVERIFY(readSvg(svg).wellFormed);
+        // Filled cells are there: the map's dark blue.
+        int filled = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                filled += image.pixel(x, y) == qRgb(31, 78, 156) ? 1 : 0;
+            }
+        }
+        QVERIFY(filled > 1000);
+    }
+}
+
+QTEST_MAIN(PictureTest)
+#include "PictureTest.moc"
