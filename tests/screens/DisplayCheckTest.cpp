@@ -1,6 +1,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 // The program started as a user would start it with no display to open a window on:
@@ -64,6 +66,8 @@ class DisplayCheckTest : public QObject {
     void noDisplayGivesOneLine_data();
     void noDisplayGivesOneLine();
     void startsWhereAPlatformIsGiven();
+    void makeRunNamesWhatItsSuggestionNeeds_data();
+    void makeRunNamesWhatItsSuggestionNeeds();
 };
 
 void DisplayCheckTest::noDisplayGivesOneLine_data() {
@@ -111,6 +115,48 @@ void DisplayCheckTest::startsWhereAPlatformIsGiven() {
     QVERIFY2(ended.normalExit, qPrintable(ended.err));
     QCOMPARE(ended.status, 0);
     QVERIFY2(!ended.err.contains(QStringLiteral("no display")), qPrintable(ended.err));
+}
+
+void DisplayCheckTest::makeRunNamesWhatItsSuggestionNeeds_data() {
+    QTest::addColumn<bool>("xvfbThere");
+    QTest::newRow("xvfb-run and xauth installed") << true;
+    QTest::newRow("neither installed") << false;
+}
+
+// `make run` with no display suggests xvfb-run; where xvfb-run or the xauth it needs is
+// missing, the suggestion starts with the apt line that brings them.
+void DisplayCheckTest::makeRunNamesWhatItsSuggestionNeeds() {
+    QFETCH(bool, xvfbThere);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString bin = dir.filePath(QStringLiteral("bin"));
+    const QString program = dir.filePath(QStringLiteral("build/screens/cinematica"));
+    QVERIFY(QDir().mkpath(bin) && QDir().mkpath(dir.filePath(QStringLiteral("build/screens"))));
+    QVERIFY(QFile::link(QStandardPaths::findExecutable(QStringLiteral("id")),
+                        bin + QStringLiteral("/id")));
+    QStringList stubs{program};
+    if (xvfbThere)
+        stubs << bin + QStringLiteral("/xvfb-run") << bin + QStringLiteral("/xauth");
+    for (const QString& path : stubs) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\necho started\n");
+        f.close();
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    }
+    QProcess p;
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("PATH"), bin);
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral("/bin/bash"),
+            {QStringLiteral(CINEMATICA_SOURCE_DIR "/scripts/run-program.sh"),
+             dir.filePath(QStringLiteral("build"))});
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitCode(), 1);
+    QCOMPARE(p.readAllStandardOutput(), QByteArray());  // the program was not started
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    QVERIFY2(err.contains(QStringLiteral("xvfb-run -a make run")), qPrintable(err));
+    QCOMPARE(err.contains(QStringLiteral("apt install xvfb xauth, then ")), !xvfbThere);
 }
 
 QTEST_GUILESS_MAIN(DisplayCheckTest)
