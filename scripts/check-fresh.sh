@@ -201,6 +201,7 @@ chmod 700 "$run_tree/tmp/runtime"
 # -br: a black root window, so anything that is not black was painted by the program.
 in_tree "$run_tree" Xvfb -displayfd 3 -screen 0 1024x768x24 -br -nolisten tcp -fbdir /tmp/fb \
     3>"$run_tree/tmp/display" >>"$log" 2>&1 &
+xvfb=$!
 for _ in $(seq 100); do
     [[ -s "$run_tree/tmp/display" ]] && break
     sleep 0.1
@@ -212,9 +213,10 @@ in_tree "$run_tree" sh -c "DISPLAY=:$display XDG_RUNTIME_DIR=/tmp/runtime exec c
     >>"$log" 2>&1 &
 program=$!
 
-# The menu (312 x 213 pixels at 96 dpi) is centred on the screen. It is painted when
-# the 280 x 180 pixels around the centre are all lit and hold at least three colours:
-# background, button faces and the captions' text.
+# The menu (4680 x 3195 twips, 312 x 213 pixels at 96 dpi) is centred on the screen.
+# It is painted when its whole rectangle is lit and the "Créditos" and "Salir" buttons
+# (left and right of the centre, clear of the pointer there) show light faces with dark
+# caption text on them.
 painted() {
     perl -e '
         open(my $f, "<:raw", $ARGV[0]) or exit 1;
@@ -224,16 +226,34 @@ painted() {
         my ($hsize, $w, $h, $bpp, $bpl, $ncolors) = @h[0, 4, 5, 11, 12, 19];
         exit 1 unless $bpp == 32;
         my $off = $hsize + 12 * $ncolors;
-        my (%colours, $dark);
-        for my $y ($h / 2 - 90 .. $h / 2 + 89) {
-            for my $x ($w / 2 - 140 .. $w / 2 + 139) {
-                my $p = unpack("V", substr($d, $off + $y * $bpl + 4 * $x, 4)) & 0xFFFFFF;
-                $colours{$p} = 1;
-                $dark++ if $p == 0;
-            }
+        my ($left, $top) = (int(($w - 312) / 2), int(($h - 213) / 2));
+        sub luma {
+            my $p = unpack("V", substr($d, $off + $_[1] * $bpl + 4 * $_[0], 4));
+            return (($p >> 16 & 255) * 299 + ($p >> 8 & 255) * 587 + ($p & 255) * 114) / 1000;
         }
-        # Text and frames are dark but not all black; a blank screen is all black.
-        exit(($dark // 0) < 280 * 180 / 4 && keys(%colours) >= 3 ? 0 : 1);
+        # Counts the pixels of a rectangle (in pixels of the menu) that are dark, light
+        # and black.
+        sub count {
+            my ($x0, $y0, $cw, $ch) = @_;
+            my ($dark, $light, $black) = (0, 0, 0);
+            for my $y ($top + $y0 .. $top + $y0 + $ch - 1) {
+                for my $x ($left + $x0 .. $left + $x0 + $cw - 1) {
+                    my $l = luma($x, $y);
+                    $black++ if $l == 0;
+                    $dark++ if $l < 128;
+                    $light++ if $l > 200;
+                }
+            }
+            return ($dark, $light, $black);
+        }
+        my (undef, undef, $black) = count(0, 0, 312, 213);
+        exit 1 if $black > 312 * 213 / 100;
+        # cmdCred at 600, 1200 twips and cmdSalir at 3360, 1200, 855 x 495 each.
+        for my $button ([40, 80], [224, 80]) {
+            my ($dark, $light) = count(@$button, 57, 33);
+            exit 1 unless $dark >= 20 && $light >= 57 * 33 / 2;
+        }
+        exit 0;
     ' "$run_tree/tmp/fb/Xvfb_screen0"
 }
 shown=
@@ -248,8 +268,8 @@ done
 if [[ -n "$shown" ]] && command -v convert >/dev/null && [[ -x /usr/bin/convert ]]; then
     /usr/bin/convert "xwd:$run_tree/tmp/fb/Xvfb_screen0" "$work/menu.png" 2>/dev/null || true
 fi
-kill "$program" 2>/dev/null || true
-wait "$program" 2>/dev/null || true
+kill "$program" "$xvfb" 2>/dev/null || true
+wait "$program" "$xvfb" 2>/dev/null || true
 [[ -n "$shown" ]] || { say "the menu was not painted within 30 s; see $log"; exit 1; }
 
 stage "passed: the prerequisite line, make test, make package, apt install and the painted menu"
