@@ -373,6 +373,9 @@ void PackagingTest::packageDependencies_data() {
     // screens' Arial falls back to a font of other metrics.
     QTest::newRow("platform plugins") << "qt6-qpa-plugins";
     QTest::newRow("fonts") << "fonts-liberation";
+    // Owns the icon folders and their index; Qt only recommends it, and an install
+    // without recommends would leave the icon unindexed.
+    QTest::newRow("icon theme") << "hicolor-icon-theme";
     const QStringList programs = expectedPrograms();
     if (!programs.isEmpty()) {
         QTest::newRow("C library") << "libc6";
