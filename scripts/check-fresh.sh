@@ -188,6 +188,9 @@ for binary in /usr/bin/cinematica /usr/bin/cinematica-calc \
         exit 1
     fi
 done
+# The icon theme the desktop entry's icon belongs to came along, with its index.
+[[ -f "$run_tree/usr/share/icons/hicolor/index.theme" ]] ||
+    { say "the hicolor icon theme was not installed with the package"; exit 1; }
 in_tree "$run_tree" cinematica-calc directa 0 90 -90 0 >>"$log" 2>&1 ||
     { say "the installed cinematica-calc failed; see $log"; exit 1; }
 
