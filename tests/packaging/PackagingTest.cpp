@@ -277,7 +277,7 @@ void PackagingTest::desktopEntryNamesInstalledFiles() {
     auto entry =
         readDesktopEntry(installed(QStringLiteral("share/applications/cinematica.desktop")));
     const QStringList categories = entry[QStringLiteral("Categories")].split(QLatin1Char(';'));
-    // The main categories of the desktop menu specification.
+    // The main categories that freedesktop.org desktop menus are made of.
     const QStringList mainCategories = {
         "AudioVideo", "Audio",  "Video",   "Development", "Education", "Game",   "Graphics",
         "Network",    "Office", "Science", "Settings",    "System",    "Utility"};
