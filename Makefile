@@ -1,8 +1,13 @@
 # A thin layer over the CMake presets. Each target first installs whatever Debian
 # packages are missing (apt-get, as root or through sudo), then configures and builds.
 JOBS ?= $(shell nproc)
+# Warnings stop the build only where asked (CI: make test WERROR=ON); the sanitizer and
+# fuzz presets, used only for testing, always have them on. `make run` and `make test`
+# share one build either way.
+WERROR ?= OFF
+CONFIGURE = cmake --preset default -DCINEMATICA_WERROR=$(WERROR)
 
-.PHONY: all deps build test check-sanitized fuzz fuzz-ci run bench package clean
+.PHONY: all deps build test check-sanitized fuzz fuzz-ci run bench package check-fresh clean
 
 all: build
 
@@ -10,12 +15,12 @@ deps:
 	@scripts/install-deps.sh build
 
 build: deps
-	cmake --preset default
+	$(CONFIGURE)
 	cmake --build --preset default -j $(JOBS)
 
 test:
 	@scripts/install-deps.sh test
-	cmake --preset default
+	$(CONFIGURE)
 	cmake --build --preset default -j $(JOBS)
 	ctest --preset default -j $(JOBS)
 
@@ -53,9 +58,16 @@ bench:
 # Install it with: sudo apt install ./build/package/cinematica_*.deb
 package:
 	@scripts/install-deps.sh package
-	cmake --preset default
+	$(CONFIGURE)
 	cmake --build --preset default -j $(JOBS)
 	cpack --preset default
+
+# From a clean Debian 12 to the installed program (scripts/check-fresh.sh): the README's
+# prerequisite line, make test and make package in one fresh tree, apt install and the
+# painted menu in another. As root; takes a while, and is not part of CI. It builds
+# with 6 jobs unless given JOBS=N on the command line.
+check-fresh:
+	scripts/check-fresh.sh
 
 clean:
 	rm -rf build

@@ -3,6 +3,9 @@
 #include <QTimer>
 #include <QtGlobal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
 
 #include "Controls.h"
 #include "ScreenSet.h"
@@ -11,11 +14,56 @@
 
 namespace {
 
-// Without a display Qt would stop with a long platform-plugin trace; one line with the
-// way to run the program under a virtual display says more.
-bool displayAvailable() {
-    return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
-           qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+// Without a usable display Qt stops with a long platform-plugin message and SIGABRT;
+// one line with the way to run the program under a virtual display says more.
+constexpr const char* kUseXvfb = "run it under Xvfb: xvfb-run -a cinematica";
+
+// An empty variable names no display, the same as an unset one.
+bool displayNamed() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+// While the application object is being made, Qt's platform messages are held back:
+// if no platform can be opened (a display that is gone, say) the program ends with
+// one line that carries the first of them as the reason; otherwise they are handed on
+// as they came.
+// The context's strings are Qt's own literals, alive for the whole run.
+struct HeldMessage {
+    QtMsgType type;
+    const char* file;
+    int line;
+    const char* function;
+    const char* category;
+    QString text;
+};
+QtMessageHandler previousHandler = nullptr;
+std::vector<HeldMessage>* heldMessages = nullptr;
+
+void holdPlatformMessages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        QString reason = text.section(QLatin1Char('\n'), 0, 0);
+        for (const HeldMessage& held : *heldMessages) {
+            if (held.type != QtDebugMsg) {
+                reason = held.text.section(QLatin1Char('\n'), 0, 0);
+                break;
+            }
+        }
+        const QString display = qEnvironmentVariable("DISPLAY");
+        std::fprintf(
+            stderr, "cinematica: no display to open a window on (%s: %s); %s\n",
+            display.isEmpty() ? "no DISPLAY" : qPrintable(QStringLiteral("DISPLAY=") + display),
+            qPrintable(reason), kUseXvfb);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    if (context.category && std::strncmp(context.category, "qt.qpa", 6) == 0) {
+        heldMessages->push_back(
+            {type, context.file, context.line, context.function, context.category, text});
+        return;
+    }
+    previousHandler(type, context, text);
 }
 
 // For measuring start-up (scripts/measure-process.sh): with
@@ -45,16 +93,25 @@ class ExitAfterFirstPaint : public QObject {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (!displayAvailable()) {
-        std::fputs(
-            "cinematica: no display to open a window on (DISPLAY, WAYLAND_DISPLAY and "
-            "QT_QPA_PLATFORM are unset); run it under Xvfb: xvfb-run -a "
-            "build/default/screens/cinematica\n",
-            stderr);
+    if (!displayNamed()) {
+        std::fprintf(stderr,
+                     "cinematica: no display to open a window on (DISPLAY, WAYLAND_DISPLAY and "
+                     "QT_QPA_PLATFORM are unset or empty); %s\n",
+                     kUseXvfb);
         return 1;
     }
 
+    std::vector<HeldMessage> held;
+    heldMessages = &held;
+    previousHandler = qInstallMessageHandler(holdPlatformMessages);
     QApplication app(argc, argv);
+    qInstallMessageHandler(previousHandler);
+    for (const HeldMessage& m : held) {
+        const QMessageLogContext context(m.file, m.line, m.function, m.category);
+        previousHandler(m.type, context, m.text);
+    }
+    heldMessages = nullptr;
+
     cinematica::setUpApplication(app);
 
     cinematica::Variables variables;

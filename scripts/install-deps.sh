@@ -1,19 +1,24 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests or the program need, and only
 # those that are missing. Runs apt-get as root, or through sudo otherwise.
-# Usage: scripts/install-deps.sh [build|test|bench|fuzz|package|docs] ...
+# Usage: scripts/install-deps.sh [build|test|bench|fuzz|package|docs|fresh] ...
 set -euo pipefail
 
 build_pkgs=(cmake g++ make qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation)
-test_pkgs=(xvfb xauth xdotool x11-utils imagemagick dpkg-dev desktop-file-utils)
+# file: CPack reads the programs' type with it to work out their library dependencies.
+# lintian and man-db check the package and its manual pages.
+test_pkgs=(xvfb xauth xdotool x11-utils imagemagick dpkg-dev desktop-file-utils file lintian
+    man-db)
 # dpkg-dev brings dpkg-shlibdeps, which works out the package's library dependencies.
-package_pkgs=(dpkg-dev desktop-file-utils)
+package_pkgs=(dpkg-dev desktop-file-utils file)
 # Screenshots for the README and the icon's PNG sizes.
 docs_pkgs=(xvfb xauth xdotool x11-utils imagemagick librsvg2-bin openbox)
 bench_pkgs=(libbenchmark-dev liborocos-kdl-dev hyperfine time)
 # The fuzz preset names clang++-14; libFuzzer and the sanitizer runtimes come with
 # libclang-rt-14-dev.
 fuzz_pkgs=(clang-14 libclang-rt-14-dev)
+# make check-fresh: a clean Debian tree to build and install in (scripts/check-fresh.sh).
+fresh_pkgs=(debootstrap git)
 
 wanted=()
 for group in "${@:-build}"; do
@@ -24,9 +29,21 @@ for group in "${@:-build}"; do
         fuzz) wanted+=("${build_pkgs[@]}" "${fuzz_pkgs[@]}") ;;
         package) wanted+=("${build_pkgs[@]}" "${package_pkgs[@]}") ;;
         docs) wanted+=("${build_pkgs[@]}" "${docs_pkgs[@]}") ;;
+        fresh) wanted+=("${fresh_pkgs[@]}") ;;
         *) echo "install-deps: unknown group '$group'" >&2; exit 2 ;;
     esac
 done
+# Remove duplicates while keeping the order.
+mapfile -t wanted < <(printf '%s\n' "${wanted[@]}" | awk '!seen[$0]++')
+
+# Without dpkg-query there is no telling what is installed, and most likely no apt-get
+# either: name the packages and let the build say what it misses.
+if ! command -v dpkg-query >/dev/null; then
+    echo "install-deps: dpkg-query not found, so the installed packages cannot be checked" >&2
+    echo "  (this is not a Debian system?); on Debian 12 these would be needed:" >&2
+    echo "  ${wanted[*]}" >&2
+    exit 0
+fi
 
 missing=()
 for pkg in "${wanted[@]}"; do
@@ -37,9 +54,7 @@ for pkg in "${wanted[@]}"; do
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
-# Remove duplicates while keeping the order.
-mapfile -t missing < <(printf '%s\n' "${missing[@]}" | awk '!seen[$0]++')
-
+install=(apt-get install -y -q --no-install-recommends "${missing[@]}")
 if [[ $(id -u) -eq 0 ]]; then
     as_root=()
 elif command -v sudo >/dev/null; then
@@ -47,9 +62,12 @@ elif command -v sudo >/dev/null; then
 else
     echo "install-deps: these packages are missing and neither root nor sudo is available:" >&2
     echo "  ${missing[*]}" >&2
+    echo "  install them as root, then run the same make command again:" >&2
+    echo "  su -c 'apt-get update && ${install[*]}'" >&2
     exit 1
 fi
 
 echo "install-deps: installing ${missing[*]}"
 "${as_root[@]}" apt-get update -q
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+# sudo resets the environment, so the variable is set by env on the far side of it.
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive "${install[@]}"

@@ -30,7 +30,8 @@ struct Run {
 };
 
 // Runs a tool to its end; a tool that is missing or does not finish is a failed run.
-Run run(const QString& program, const QStringList& args, const QString& workDir = {}) {
+Run run(const QString& program, const QStringList& args, const QString& workDir = {},
+        const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
     Run result;
     const QString path = QStandardPaths::findExecutable(program);
     if (path.isEmpty() && !QFileInfo(program).isExecutable()) {
@@ -39,6 +40,7 @@ Run run(const QString& program, const QStringList& args, const QString& workDir 
     }
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
+    p.setProcessEnvironment(env);
     if (!workDir.isEmpty())
         p.setWorkingDirectory(workDir);
     p.start(path.isEmpty() ? program : path, args);
@@ -93,6 +95,19 @@ std::set<QString> dependencyNames(const QString& depends) {
     return names;
 }
 
+// A manual page as `man -l` shows it on an 80-column terminal, formatter warnings
+// included.
+QString renderedManualPage(const QString& page) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    env.insert(QStringLiteral("MANWIDTH"), QStringLiteral("80"));
+    const Run man = run(QStringLiteral("man"),
+                        {QStringLiteral("--warnings"), QStringLiteral("-E"),
+                         QStringLiteral("UTF-8"), QStringLiteral("-l"), page},
+                        {}, env);
+    return man.exitCode == 0 ? man.out : QStringLiteral("man failed: ") + man.out;
+}
+
 bool near(QRgb px, QRgb want, int tolerance) {
     return qAlpha(px) > 128 && std::abs(qRed(px) - qRed(want)) <= tolerance &&
            std::abs(qGreen(px) - qGreen(want)) <= tolerance &&
@@ -126,6 +141,12 @@ class PackagingTest : public QObject {
     void packageHoldsTheInstalledLayout();
     void packageFileModes();
     void packagedProgramsAreStripped();
+    void lintianAcceptsThePackage();
+
+    void manualPages_data();
+    void manualPages();
+    void calculatorManualPageNamesEveryOption();
+    void changelogNamesThisVersion();
 
   private:
     QString installed(const QString& rel) const { return root_.filePath(rel); }
@@ -249,14 +270,23 @@ void PackagingTest::desktopEntryFields() {
     QCOMPARE(entry.at(key), value);
 }
 
-// The menu entry launches an installed program, sorts under Education and Science, and
+// The menu entry launches an installed program, sorts under Education alone (one main
+// category, so the program is listed once) with Robotics as an additional category, and
 // carries a Spanish comment.
 void PackagingTest::desktopEntryNamesInstalledFiles() {
     auto entry =
         readDesktopEntry(installed(QStringLiteral("share/applications/cinematica.desktop")));
     const QStringList categories = entry[QStringLiteral("Categories")].split(QLatin1Char(';'));
-    QVERIFY(categories.contains(QStringLiteral("Education")));
-    QVERIFY(categories.contains(QStringLiteral("Science")));
+    // The main categories that freedesktop.org desktop menus are made of.
+    const QStringList mainCategories = {
+        "AudioVideo", "Audio",  "Video",   "Development", "Education", "Game",   "Graphics",
+        "Network",    "Office", "Science", "Settings",    "System",    "Utility"};
+    QStringList mainOnes;
+    for (const QString& c : categories)
+        if (mainCategories.contains(c))
+            mainOnes << c;
+    QCOMPARE(mainOnes, QStringList{QStringLiteral("Education")});
+    QVERIFY(categories.contains(QStringLiteral("Robotics")));
     const QString comment = entry[QStringLiteral("Comment")];
     QVERIFY(comment.contains(QStringLiteral("Cinemática")));
     QVERIFY(comment.contains(QStringLiteral("brazo robot")));
@@ -324,7 +354,9 @@ void PackagingTest::packageControlFields_data() {
                              << "cinematica";
     QTest::newRow("version") << "Version" << QStringLiteral(CINEMATICA_VERSION);
     QTest::newRow("architecture") << "Architecture" << arch.out.trimmed();
-    QTest::newRow("maintainer") << "Maintainer" << QStringLiteral("Equipo de Cinemática");
+    QTest::newRow("maintainer") << "Maintainer"
+                                << QStringLiteral(
+                                       "Equipo de Cinemática <cinematica@cinematica.invalid>");
     QTest::newRow("section") << "Section"
                              << "science";
 }
@@ -341,6 +373,9 @@ void PackagingTest::packageDependencies_data() {
     // screens' Arial falls back to a font of other metrics.
     QTest::newRow("platform plugins") << "qt6-qpa-plugins";
     QTest::newRow("fonts") << "fonts-liberation";
+    // Owns the icon folders and their index; Qt only recommends it, and an install
+    // without recommends would leave the icon unindexed.
+    QTest::newRow("icon theme") << "hicolor-icon-theme";
     const QStringList programs = expectedPrograms();
     if (!programs.isEmpty()) {
         QTest::newRow("C library") << "libc6";
@@ -405,7 +440,8 @@ void PackagingTest::packageFileModes() {
     }
 }
 
-// The build keeps debug information; the package ships the programs without it.
+// The build keeps debug information; the package ships the programs without it, and
+// without the .comment section of compiler versions, as Debian's own packages do.
 void PackagingTest::packagedProgramsAreStripped() {
     if (expectedPrograms().isEmpty())
         QSKIP("no program is built yet");
@@ -418,7 +454,83 @@ void PackagingTest::packagedProgramsAreStripped() {
                 {QStringLiteral("-S"), unpacked + QStringLiteral("/usr/bin/") + p});
         QCOMPARE(sections.exitCode, 0);
         QVERIFY2(!sections.out.contains(QStringLiteral(".debug_info")), qPrintable(p));
+        QVERIFY2(!sections.out.contains(QStringLiteral(" .comment ")), qPrintable(p));
     }
+}
+
+// Debian's own checker, with its pedantic tags too: no error and no warning. Its
+// informational and pedantic notes are printed but do not fail the test.
+void PackagingTest::lintianAcceptsThePackage() {
+    const Run lintian =
+        run(QStringLiteral("lintian"), {QStringLiteral("--pedantic"), QStringLiteral("--info"),
+                                        QStringLiteral("--no-tag-display-limit"), deb_});
+    qInfo().noquote() << lintian.out;
+    QStringList faults;
+    for (const QString& line : lintian.out.split(QLatin1Char('\n')))
+        if (line.startsWith(QStringLiteral("E: ")) || line.startsWith(QStringLiteral("W: ")))
+            faults << line;
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    // Lintian reports a package it could not read as a failure of its own.
+    QVERIFY2(lintian.exitCode == 0, qPrintable(lintian.out));
+}
+
+void PackagingTest::manualPages_data() {
+    QTest::addColumn<QString>("program");
+    QTest::newRow("cinematica") << "cinematica";
+    QTest::newRow("cinematica-calc") << "cinematica-calc";
+}
+
+// `man -l` shows each installed page without a complaint from the formatter, with its
+// name line and the sections a user looks for.
+void PackagingTest::manualPages() {
+    QFETCH(QString, program);
+    const QString page = installed(QStringLiteral("share/man/man1/%1.1.gz").arg(program));
+    QVERIFY2(QFileInfo(page).isFile(), qPrintable(page));
+    const QString text = renderedManualPage(page);
+    QVERIFY2(!text.contains(QStringLiteral("warning")) && !text.contains(QStringLiteral("troff:")),
+             qPrintable(text));
+    // The name line, however the formatter spaces it out.
+    const QRegularExpression nameLine(QStringLiteral("\\n\\s+") +
+                                      QRegularExpression::escape(program) +
+                                      QStringLiteral("\\s+-\\s+\\S"));
+    QVERIFY2(text.contains(nameLine), qPrintable(text));
+    for (const char* section :
+         {"NOMBRE", "SINOPSIS", "DESCRIPCIÓN", "ESTADO DE SALIDA", "EJEMPLOS"})
+        QVERIFY2(text.contains(QString::fromUtf8(section)), section);
+}
+
+// Every command and option the calculator's --help names is in its manual page too.
+void PackagingTest::calculatorManualPageNamesEveryOption() {
+    if (!expectedPrograms().contains(QStringLiteral("cinematica-calc")))
+        QSKIP("the calculator is not built");
+    const Run help =
+        run(installed(QStringLiteral("bin/cinematica-calc")), {QStringLiteral("--help")});
+    QCOMPARE(help.exitCode, 0);
+    const QString text =
+        renderedManualPage(installed(QStringLiteral("share/man/man1/cinematica-calc.1.gz")));
+    QStringList named;
+    static const QRegularExpression command(QStringLiteral("^  cinematica-calc ([a-z]+)"),
+                                            QRegularExpression::MultilineOption);
+    for (auto it = command.globalMatch(help.out); it.hasNext();)
+        named << it.next().captured(1);
+    static const QRegularExpression option(QStringLiteral("(?<![\\w-])(--?[a-z][a-z-]*)"));
+    for (auto it = option.globalMatch(help.out); it.hasNext();)
+        named << it.next().captured(1);
+    named.removeDuplicates();
+    QVERIFY(named.contains(QStringLiteral("directa")));
+    QVERIFY(named.contains(QStringLiteral("--help")));
+    for (const QString& word : named)
+        QVERIFY2(text.contains(word), qPrintable(word + QStringLiteral(" is not in the page")));
+}
+
+// The changelog's latest entry is the version being packaged.
+void PackagingTest::changelogNamesThisVersion() {
+    const QString changelog = installed(QStringLiteral("share/doc/cinematica/changelog.gz"));
+    const Run text = run(QStringLiteral("gzip"), {QStringLiteral("-dc"), changelog});
+    QVERIFY2(text.exitCode == 0, qPrintable(text.out));
+    const QString first = text.out.section(QLatin1Char('\n'), 0, 0);
+    QCOMPARE(first.section(QLatin1Char(';'), 0, 0).section(QLatin1Char(' '), 0, 1),
+             QStringLiteral("cinematica (%1)").arg(QStringLiteral(CINEMATICA_VERSION)));
 }
 
 QTEST_GUILESS_MAIN(PackagingTest)
