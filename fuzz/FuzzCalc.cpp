@@ -23,6 +23,7 @@
 
 #include "AngleConversion.h"
 #include "Calculator.h"
+#include "FailingBuffer.h"
 #include "FieldReader.h"
 #include "ModelChecks.h"
 
@@ -127,25 +128,6 @@ void checkRow(bool directa, const std::vector<float>& in, const std::string& row
         expectSame(readBack<double>(f[8], row), s.teta3, row);
     }
 }
-
-// Takes a set number of bytes and then fails every write.
-class FailingBuffer : public std::streambuf {
-  public:
-    explicit FailingBuffer(std::size_t room) : room_(room) {}
-    std::string written;
-
-  protected:
-    int_type overflow(int_type c) override {
-        if (written.size() >= room_) {
-            return traits_type::eof();
-        }
-        written += traits_type::to_char_type(c);
-        return c;
-    }
-
-  private:
-    std::size_t room_;
-};
 
 int runCalculator(bool directa, const std::string& input, std::ostream& out, std::string& err) {
     std::istringstream in(input);

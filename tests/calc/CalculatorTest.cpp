@@ -13,6 +13,8 @@
 
 #include "AngleConversion.h"
 #include "Calculator.h"
+#include "CalculatorRun.h"
+#include "FailingBuffer.h"
 #include "FieldReader.h"
 #include "ForwardKinematics.h"
 #include "InverseSearch.h"
@@ -20,24 +22,6 @@
 using cinematica::Calculator;
 
 namespace {
-
-struct Run {
-    int code;
-    QString out;
-    QString err;
-};
-
-Run runCalculator(const QStringList& args, const QString& input = {}) {
-    std::istringstream in(input.toStdString());
-    std::ostringstream out;
-    std::ostringstream err;
-    std::vector<std::string> arguments;
-    for (const QString& arg : args) {
-        arguments.push_back(arg.toStdString());
-    }
-    const int code = Calculator(in, out, err).run(arguments);
-    return {code, QString::fromStdString(out.str()), QString::fromStdString(err.str())};
-}
 
 // Reads a number the way the companion writes it; fails the test on anything else.
 template <typename Number>
@@ -66,26 +50,6 @@ class CommaNumpunct : public std::numpunct<char> {
     char do_decimal_point() const override { return ','; }
     char do_thousands_sep() const override { return '.'; }
     std::string do_grouping() const override { return "\1"; }
-};
-
-// An output that takes a number of bytes and then fails, as a full disk or a pipe whose
-// reader has gone does. Unbuffered, so the failure shows at the first byte too many.
-class FailingBuffer : public std::streambuf {
-  public:
-    explicit FailingBuffer(std::size_t room) : room_(room) {}
-    std::string written;
-
-  protected:
-    int_type overflow(int_type c) override {
-        if (written.size() >= room_) {
-            return traits_type::eof();
-        }
-        written += traits_type::to_char_type(c);
-        return c;
-    }
-
-  private:
-    std::size_t room_;
 };
 
 }  // namespace

@@ -18,9 +18,11 @@
 #include <vector>
 
 #include "Calculator.h"
+#include "CalculatorRun.h"
+#include "DifferingPixels.h"
 #include "InverseSearch.h"
-#include "ScreenSet.h"
 #include "QtSurface.h"
+#include "ScreenSet.h"
 #include "Variables.h"
 #include "VerticalBar.h"
 #include "frmDirecta.h"
@@ -30,24 +32,6 @@
 using cinematica::Calculator;
 
 namespace {
-
-struct Run {
-    int code;
-    QString out;
-    QString err;
-};
-
-Run runCalculator(const QStringList& args, const QString& input = {}) {
-    std::istringstream in(input.toStdString());
-    std::ostringstream out;
-    std::ostringstream err;
-    std::vector<std::string> arguments;
-    for (const QString& arg : args) {
-        arguments.push_back(arg.toStdString());
-    }
-    const int code = Calculator(in, out, err).run(arguments);
-    return {code, QString::fromStdString(out.str()), QString::fromStdString(err.str())};
-}
 
 void runEvents() {
     for (int i = 0; i < 5; ++i) {
@@ -77,19 +61,6 @@ void normalSize(QWidget& screen, QSize size) {
     screen.setWindowState(Qt::WindowNoState);
     screen.resize(size);
     runEvents();
-}
-
-int differingPixels(const QImage& a, const QImage& b) {
-    if (a.size() != b.size()) {
-        return -1;
-    }
-    int n = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            n += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
-        }
-    }
-    return n;
 }
 
 // Where a view point lands on a drawing area of the given size (view -35..35 both ways).

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include "DifferingPixels.h"
 #include "ScreenNamed.h"
 #include "ScreenSet.h"
 #include "Variables.h"
@@ -24,19 +25,6 @@
 using namespace cinematica;
 
 namespace {
-
-int differingPixels(const QImage& a, const QImage& b) {
-    if (a.size() != b.size()) {
-        return -1;
-    }
-    int n = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            n += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
-        }
-    }
-    return n;
-}
 
 void runEvents() {
     for (int i = 0; i < 5; ++i) {
