@@ -5,7 +5,7 @@
 set -euo pipefail
 
 build_pkgs=(cmake g++ make qt6-base-dev libgl-dev fonts-liberation)
-test_pkgs=(xvfb xauth xdotool x11-utils imagemagick dpkg-dev desktop-file-utils)
+test_pkgs=(xvfb xauth xdotool x11-utils imagemagick dpkg-dev desktop-file-utils openbox dbus at-spi2-core python3-pyatspi)
 # dpkg-dev brings dpkg-shlibdeps, which works out the package's library dependencies.
 package_pkgs=(dpkg-dev desktop-file-utils)
 # Screenshots for the README and the icon's PNG sizes.
