@@ -4,9 +4,13 @@
 #include <QHideEvent>
 #include <QMetaObject>
 
+#include "ScreenAccessibility.h"
+
 namespace cinematica {
 
-ScreenWindow::ScreenWindow(Qt::WindowFlags flags) : QWidget(nullptr, flags) {}
+ScreenWindow::ScreenWindow(Qt::WindowFlags flags) : QWidget(nullptr, flags) {
+    installScreenAccessibility();
+}
 
 void ScreenWindow::setVisible(bool visible) {
     if (visible && isWindow() && isHidden() && testAttribute(Qt::WA_WState_Created)) {
