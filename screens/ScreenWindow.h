@@ -11,9 +11,9 @@ namespace cinematica {
 // the window's state and place; shown again, the screen is painted afresh into a new
 // backing store from its widgets, which keep their state.
 //
-// A maximised screen that is shown again hands the window system its normal geometry
-// before the maximised state, as at the first show: a window manager takes the
-// geometry a window is mapped with as the one it restores to.
+// A window manager takes the geometry a window is mapped with as the one it restores
+// to. So a maximised screen that was hidden is given its normal geometry again, then its
+// maximised state, before it is shown again, as before its first show.
 class ScreenWindow : public QWidget {
     Q_OBJECT
   public:
@@ -23,9 +23,14 @@ class ScreenWindow : public QWidget {
 
   protected:
     void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
-    void releaseBackingStore();
+    void afterHide();
+    void restoreNormalGeometry();
+
+    // The normal geometry has been handed back since the last hide.
+    bool placedForShow_ = false;
 };
 
 }  // namespace cinematica
