@@ -71,6 +71,7 @@ class Client(unittest.TestCase):
             cls.events.append,
             "object:property-change:accessible-name",
             "object:property-change:accessible-description",
+            "object:property-change:accessible-value",
         )
 
     def tearDown(self):
@@ -168,10 +169,14 @@ class Client(unittest.TestCase):
         self.assert_bar(bars["codo"], -90, -100, -20)
         self.assert_bar(bars["muñeca"], 0, -35, 50)
 
-        # A value set through the bar moves it as a user's move does: the box follows.
+        # A value set through the bar moves it as a user's move does: the box follows, and
+        # a screen reader hears of the change, reading the value the box shows.
+        del self.events[:]
         bars["cintura"].queryValue().currentValue = 3
         self.assert_bar(bars["cintura"], 3, -45, 45)
         self.assertEqual(self.text(boxes["cintura"]), "3")
+        pump()
+        self.assertTrue(self.events_from(bars["cintura"], "object:property-change:accessible-value"))
         # Increase raises the angle, as the upper arrow does; Decrease lowers it.
         self.act(bars["hombro"], "Increase")
         self.assertEqual(bars["hombro"].queryValue().currentValue, 91)
