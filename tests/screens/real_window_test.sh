@@ -86,8 +86,7 @@ check_window_state() {  # window screen menu-button title-regex normal-width nor
             fail "$screen is not maximised after leaving by $how ($(window_state "$window"))"
     done
 
-    # Restored: the normal client area, centred across; down, the title bar above the
-    # client area stands in the first placement (the frame is not known before then).
+    # Restored: the normal client area, centred on the screen.
     toggle_maximised "$window"
     maximised "$window" && fail "$screen does not restore"
     client_geometry "$window"
@@ -95,10 +94,10 @@ check_window_state() {  # window screen menu-button title-regex normal-width nor
     ((WIDTH == width && HEIGHT == height)) ||
         fail "$screen restores to ${WIDTH}x$HEIGHT, not ${width}x$height"
     local screen_w=${X_SESSION_SIZE%x*} screen_h=${X_SESSION_SIZE#*x}
-    ((${X} * 2 + WIDTH - screen_w <= 2 && screen_w - X * 2 - WIDTH <= 2)) ||
+    ((X * 2 + WIDTH - screen_w <= 2 && screen_w - X * 2 - WIDTH <= 2)) ||
         fail "$screen restores at x = $X, not centred"
-    local off=$((Y * 2 + HEIGHT - screen_h))
-    ((off >= -2 && off <= 2 * 24)) || fail "$screen restores at y = $Y, not centred"
+    ((Y * 2 + HEIGHT - screen_h <= 2 && screen_h - Y * 2 - HEIGHT <= 2)) ||
+        fail "$screen restores at y = $Y, not centred"
 
     # Restored and moved: it comes back there and at that size, not maximised.
     xdotool windowmove "$window" 100 150
