@@ -1,6 +1,7 @@
 #include "ScreenWindow.h"
 
 #include <QBackingStore>
+#include <QGuiApplication>
 #include <QHideEvent>
 #include <QMetaObject>
 
@@ -56,6 +57,11 @@ void ScreenWindow::afterHide() {
 }
 
 void ScreenWindow::restoreNormalGeometry() {
+    // Only an X11 window manager learns the normal geometry from the mapped window; other
+    // platforms keep it themselves (and the offscreen one would show the normal size).
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        return;
+    }
     const Qt::WindowStates state = windowState();
     const QRect normal = normalGeometry();
     if ((state & (Qt::WindowMaximized | Qt::WindowFullScreen)) && normal.isValid() &&

@@ -11,9 +11,9 @@ namespace cinematica {
 // the window's state and place; shown again, the screen is painted afresh into a new
 // backing store from its widgets, which keep their state.
 //
-// A window manager takes the geometry a window is mapped with as the one it restores
-// to. So a maximised screen that was hidden is given its normal geometry again, then its
-// maximised state, before it is shown again, as before its first show.
+// An X11 window manager takes the geometry a window is mapped with as the one it
+// restores to. So there a maximised screen that was hidden is given its normal geometry
+// again, then its maximised state, before it is shown again, as before its first show.
 class ScreenWindow : public QWidget {
     Q_OBJECT
   public:
