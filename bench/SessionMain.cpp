@@ -134,7 +134,7 @@ void session(cinematica::ScreenSet& screens) {
     click(inversa, "cmdSalir");
     settle(menu);
 
-    // Back to the forward screen, which gets a new window, for one more sweep.
+    // Back to the forward screen, painted afresh into a new backing store, for one more sweep.
     QWidget& again = openScreen(menu, "cmdDirecta");
     sweepBars(again, {"vshombro"});
     click(again, "cmdSalir");

@@ -62,6 +62,11 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
     return button;
 }
 
+void setButtonCaption(QPushButton& button, const QString& caption) {
+    button.setText(caption);
+    button.setAccessibleName(withoutAccessKey(caption));
+}
+
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, const QRect& place,
                   Qt::Alignment alignment, const QString& toolTip) {
     auto* label = new QLabel(caption, parent);

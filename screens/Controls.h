@@ -44,8 +44,12 @@ void centreOnScreen(QWidget& window);
 
 // Builders for the controls of the screens: each control gets its object name, its
 // place in pixels (fixed: no layout moves it) and an accessible name.
+// A button's accessible name is its caption without the access-key marker.
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption,
                         const QRect& place);
+// A new caption for a button made by makeButton, and the accessible name with it, so a
+// screen reader reads what the button now does.
+void setButtonCaption(QPushButton& button, const QString& caption);
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, const QRect& place,
                   Qt::Alignment alignment, const QString& toolTip = {});
 // A read-only, right-aligned text box named for users by accessibleName.

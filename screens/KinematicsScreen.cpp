@@ -1,6 +1,8 @@
 #include "KinematicsScreen.h"
 
+#include <QGuiApplication>
 #include <QResizeEvent>
+#include <QScreen>
 
 #include "Controls.h"
 #include "QtSurface.h"
@@ -17,8 +19,14 @@ KinematicsScreen::KinematicsScreen(Variables& variables, const QString& title, i
     setWindowTitle(title);
     setFont(screenFont());
 
-    resize(twipsSize(widthTwips, heightTwips));
-    centreOnScreen(*this);
+    // The client area itself is placed, not the frame (which is not known before the
+    // first show): a window manager keeps a client area where it is asked to be, so the
+    // restored client area is centred.
+    QRect normal(QPoint(0, 0), twipsSize(widthTwips, heightTwips));
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        normal.moveCenter(screen->availableGeometry().center());
+    }
+    setGeometry(normal);
     setWindowState(Qt::WindowMaximized);
 
     surface_->setObjectName(QStringLiteral("superficie"));

@@ -248,7 +248,7 @@ void frmDirecta::homeStep() {
 }
 
 void frmDirecta::gripperStep() {
-    cmdPinza_->setText(QString::fromStdString(variables_.AlternarPinza()));
+    setButtonCaption(*cmdPinza_, QString::fromStdString(variables_.AlternarPinza()));
     redraw();
 }
 

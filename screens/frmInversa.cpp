@@ -12,8 +12,10 @@
 #include "Controls.h"
 #include "InverseSearch.h"
 #include "NumberReading.h"
+#include "PictureBox.h"
 #include "QtSurface.h"
 #include "Readout.h"
+#include "ScreenAccessibility.h"
 #include "ScreenSet.h"
 #include "Twips.h"
 #include "Variables.h"
@@ -129,7 +131,7 @@ void frmInversa::buildControls() {
     label("Label4", muneca, twipsRect(7440, 720, 975, 375), 12, right, "-45 a 60");
 
     // An empty box that no step uses.
-    MSComm1_ = new QFrame(this);
+    MSComm1_ = new PictureBox(this);
     MSComm1_->setObjectName(QStringLiteral("MSComm1"));
     MSComm1_->setGeometry(twipsRect(6240, 7050, 1080, 480));
     MSComm1_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
@@ -199,8 +201,8 @@ void frmInversa::calculo() {
     }
     const Solution solution = BuscarSolucion(*x, *y, *z);
     lblSol_->setText(QString::fromUtf8(solution.verdict()));
-    // Screen readers announce the verdict, not the label's first caption.
-    lblSol_->setAccessibleName(lblSol_->text());
+    // Screen readers read the verdict, not the label's first caption, also on the bars.
+    announceVerdict(*lblSol_, {vsX_, vsY_, vsZ_});
     if (solution.found) {
         setTextColor(*lblSol_, kGreen);
         surface().clear();
@@ -276,7 +278,7 @@ void frmInversa::gripperStep() {
         return;
     }
     const std::string caption = screens_.variables().AlternarPinza();
-    cmdPinza_->setText(QString::fromStdString(caption));
+    setButtonCaption(*cmdPinza_, QString::fromStdString(caption));
     redraw((*angles)[0], (*angles)[1], (*angles)[2], (*angles)[3]);
 }
 

@@ -8,7 +8,7 @@ build_pkgs=(cmake g++ make qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation)
 # file: CPack reads the programs' type with it to work out their library dependencies.
 # lintian and man-db check the package and its manual pages.
 test_pkgs=(xvfb xauth xdotool x11-utils imagemagick dpkg-dev desktop-file-utils file lintian
-    man-db)
+    man-db openbox dbus at-spi2-core python3-pyatspi)
 # dpkg-dev brings dpkg-shlibdeps, which works out the package's library dependencies.
 package_pkgs=(dpkg-dev desktop-file-utils file)
 # Screenshots for the README and the icon's PNG sizes.

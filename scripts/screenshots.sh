@@ -9,9 +9,10 @@
 #   inversa-no.png    the inverse screen with a target out of reach
 #
 # Usage: scripts/screenshots.sh [BUILD_DIR [OUT_DIR]]   (default build/default docs)
-# Needs xvfb-run, openbox, xdotool and ImageMagick (scripts/install-deps.sh docs). The
-# window manager is there so that the kinematics screens open maximised, as they do on
-# a desktop, and every window has its title bar.
+# Needs Xvfb, openbox, xdotool and ImageMagick (scripts/install-deps.sh docs); the display
+# and the window manager come from scripts/x-session.sh. The window manager is there so
+# that the kinematics screens open maximised, as they do on a desktop, and every window
+# has its title bar.
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
@@ -19,53 +20,18 @@ build_dir=${1:-build/default}
 out_dir=${2:-docs}
 program=$build_dir/screens/cinematica
 
-if [[ -z ${CINEMATICA_SHOTS_IN_XVFB:-} ]]; then
-    [[ -x $program ]] || { echo "screenshots: build first ($program is missing)" >&2; exit 1; }
-    export CINEMATICA_SHOTS_IN_XVFB=1
-    exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$build_dir" "$out_dir"
-fi
-
-export QT_QPA_PLATFORM=xcb
-# The program's own font sizes, whatever the machine's settings say.
-export QT_SCALE_FACTOR=1 QT_ENABLE_HIGHDPI_SCALING=0
+[[ -x $program ]] || { echo "screenshots: build first ($program is missing)" >&2; exit 1; }
 mkdir -p "$out_dir"
-command -v openbox >/dev/null || { echo "screenshots: openbox is missing" >&2; exit 1; }
-
-fail() {
-    echo "screenshots: $*" >&2
-    exit 1
-}
-
-# Places in the windows' client areas, in pixels (the screens lay out their controls in
-# twips, 15 to a pixel). An upper or lower arrow is a few pixels in from the bar's end.
-menu_cmdCred=(68 96)
-menu_cmdDirecta=(160 72)
-menu_cmdInversa=(160 128)
-cred_cmdSalir=(492 192)
-fwd_cmdIni=(122 433)
-fwd_cmdSalir=(184 433)
-fwd_vsCintura_up=(161 155)
-fwd_vshombro_down=(161 236)
-fwd_vscodo_up=(161 251)
-fwd_vsmuneca_up=(161 307)
-inv_cmdIni=(628 476)
-inv_cmdSalir=(694 476)
-inv_vsX_down=(589 391)
-inv_vsY_up=(249 357)
-inv_vsZ_up=(377 99)
+log_dir=$build_dir/screenshots-log
+X_SESSION_SIZE=1280x800
+source scripts/x-session.sh
+x_session_start screenshots "$log_dir" import convert
 
 window() {
     local id
-    id=$(timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -1) ||
-        fail "no window named '$1' appeared"
-    [[ -n $id ]] || fail "no window named '$1' appeared"
+    id=$(window_named "$1") || x_session_fail "no window named '$1' appeared"
     sleep 0.6  # let it paint
     echo "$id"
-}
-
-click() {  # window x y [times]
-    xdotool mousemove --window "$1" "$2" "$3" click --repeat "${4:-1}" --delay 80 1
-    sleep 0.3
 }
 
 shoot() {  # window name
@@ -80,41 +46,38 @@ shoot() {  # window name
     echo "screenshots: $out_dir/$2.png"
 }
 
-openbox &
-wm=$!
 "$program" &
-pid=$!
-trap 'kill "$pid" "$wm" 2>/dev/null || true' EXIT
+x_session_track $!
 
 menu=$(window '^Menu Principal$')
 shoot "$menu" menu
 
-click "$menu" "${menu_cmdCred[@]}"
+click_control "$menu" frmPrincipal cmdCred
 cred=$(window '^Créditos$')
 shoot "$cred" creditos
-click "$cred" "${cred_cmdSalir[@]}"
+click_control "$cred" frmCreditos cmdSalir
 
 menu=$(window '^Menu Principal$')
-click "$menu" "${menu_cmdDirecta[@]}"
+click_control "$menu" frmPrincipal cmdDirecta
 fwd=$(window 'Directa$')
-click "$fwd" "${fwd_cmdIni[@]}"
+click_control "$fwd" frmDirecta cmdIni
 # A pose away from home: waist +15, shoulder -20, elbow +30, wrist +25.
-click "$fwd" "${fwd_vsCintura_up[@]}" 15
-click "$fwd" "${fwd_vshombro_down[@]}" 20
-click "$fwd" "${fwd_vscodo_up[@]}" 30
-click "$fwd" "${fwd_vsmuneca_up[@]}" 25
+click_control "$fwd" frmDirecta vsCintura up 15
+click_control "$fwd" frmDirecta vshombro down 20
+click_control "$fwd" frmDirecta vscodo up 30
+click_control "$fwd" frmDirecta vsmuneca up 25
 shoot "$fwd" directa
-click "$fwd" "${fwd_cmdSalir[@]}"
+click_control "$fwd" frmDirecta cmdSalir
 
 menu=$(window '^Menu Principal$')
-click "$menu" "${menu_cmdInversa[@]}"
+click_control "$menu" frmPrincipal cmdInversa
 inv=$(window 'Inversa$')
-click "$inv" "${inv_cmdIni[@]}"
+click_control "$inv" frmInversa cmdIni
 # From (18, 0, 12): y to 6 and z to 16, which the arm reaches...
-click "$inv" "${inv_vsY_up[@]}" 6
-click "$inv" "${inv_vsZ_up[@]}" 4
+click_control "$inv" frmInversa vsY up 6
+click_control "$inv" frmInversa vsZ up 4
 shoot "$inv" inversa-si
 # ... then x down to 0 with y still at 6, which it does not.
-click "$inv" "${inv_vsX_down[@]}" 18
+click_control "$inv" frmInversa vsX down 18
 shoot "$inv" inversa-no
-click "$inv" "${inv_cmdSalir[@]}"
+click_control "$inv" frmInversa cmdSalir

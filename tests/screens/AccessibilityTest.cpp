@@ -1,10 +1,14 @@
 // What assistive technology sees of the four screens: each window's accessible tree,
 // walked from the window through Qt's accessibility interface, holds every control,
 // each with the role of its kind, a name to read out to the user, and, where the control
-// carries a tooltip, that tooltip as its description.
+// carries a tooltip, that tooltip as its description. Each window is a window; the bars
+// read and take the values the user sees; read-only boxes say so and take no writes;
+// gripper buttons are read by their present caption; the verdict reaches the bars.
+// (tests/screens/atspi_test.sh reads the same through AT-SPI, as a screen reader does.)
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 
@@ -74,6 +78,15 @@ class AccessibilityTest : public QObject {
     void controls_data();
     void controls();
     void verdictIsReadAsItChanges();
+    void windowsAreWindows_data();
+    void windowsAreWindows();
+    void barsReadAsTheUserSees_data();
+    void barsReadAsTheUserSees();
+    void barsTakeValuesOnlyWhenEnabled();
+    void readOnlyBoxesTakeNoWrites_data();
+    void readOnlyBoxesTakeNoWrites();
+    void gripperNameFollowsCaption_data();
+    void gripperNameFollowsCaption();
 };
 
 void AccessibilityTest::initTestCase() {
@@ -195,7 +208,7 @@ void AccessibilityTest::controls_data() {
     row("frmInversa", "txtcodo", box, "codo");
     row("frmInversa", "txtmuñeca", box, "muñeca");
     row("frmInversa", "superficie", QAccessible::Client, "dibujo del brazo");
-    row("frmInversa", "MSComm1", QAccessible::Border, "puerto serie (sin uso)");
+    row("frmInversa", "MSComm1", QAccessible::Pane, "puerto serie (sin uso)");
 }
 
 void AccessibilityTest::controls() {
@@ -213,7 +226,7 @@ void AccessibilityTest::controls() {
     // What takes the keyboard focus says so, and nothing else does.
     // (The inverse screen's empty box is in its focus order too.)
     const bool focusable = role == QAccessible::Button || role == QAccessible::EditableText ||
-                           role == QAccessible::ScrollBar || role == QAccessible::Border;
+                           role == QAccessible::ScrollBar || role == QAccessible::Pane;
     QCOMPARE(it->second.focusable, focusable);
 }
 
@@ -229,6 +242,181 @@ void AccessibilityTest::verdictIsReadAsItChanges() {
     inversa.findChild<VerticalBar*>(QStringLiteral("vsY"))->setBarValue(5);
     inversa.findChild<VerticalBar*>(QStringLiteral("vsX"))->setBarValue(0);
     QCOMPARE(verdict(), QStringLiteral("NO hay solución"));
+    // The bars carry it too, so a screen reader following the bar that moved hears it.
+    for (const char* bar : {"vsX", "vsY", "vsZ"}) {
+        QCOMPARE(tree(QStringLiteral("frmInversa")).at(QString::fromUtf8(bar)).description,
+                 QStringLiteral("NO hay solución"));
+    }
+}
+
+void AccessibilityTest::windowsAreWindows_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("menu") << "frmPrincipal" << QStringLiteral("Menu Principal");
+    QTest::newRow("credits") << "frmCreditos" << QStringLiteral("Créditos");
+    QTest::newRow("forward") << "frmDirecta" << QStringLiteral("Cinemática Directa");
+    QTest::newRow("inverse") << "frmInversa" << QStringLiteral("Cinemática Inversa");
+}
+
+// Top-level screens are windows, named by their titles, not plain client areas.
+void AccessibilityTest::windowsAreWindows() {
+    QFETCH(QString, window);
+    QFETCH(QString, title);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&this->window(window));
+    QVERIFY(iface != nullptr);
+    QCOMPARE(iface->role(), QAccessible::Window);
+    QCOMPARE(iface->text(QAccessible::Name), title);
+}
+
+void AccessibilityTest::barsReadAsTheUserSees_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("bar");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("bottom");
+    QTest::addColumn<int>("top");
+    // After the start step of each screen.
+    QTest::newRow("waist") << "frmDirecta"
+                           << "vsCintura"
+                           << "txtcintura" << -45 << 45;
+    QTest::newRow("shoulder") << "frmDirecta"
+                              << "vshombro"
+                              << "txthombro" << 45 << 120;
+    QTest::newRow("elbow") << "frmDirecta"
+                           << "vscodo"
+                           << "txtcodo" << -100 << -20;
+    QTest::newRow("wrist") << "frmDirecta"
+                           << "vsmuñeca"
+                           << "txtmuñeca" << -35 << 50;
+    QTest::newRow("x") << "frmInversa"
+                       << "vsX"
+                       << "txtX" << 0 << 30;
+    QTest::newRow("y") << "frmInversa"
+                       << "vsY"
+                       << "txtY" << -30 << 30;
+    QTest::newRow("z") << "frmInversa"
+                       << "vsZ"
+                       << "txtZ" << -30 << 30;
+}
+
+// A bar reads the value its box shows and its range from bottom to top end; a value set
+// through it, and a step up, move the bar as the user's moves do, and its box follows.
+void AccessibilityTest::barsReadAsTheUserSees() {
+    QFETCH(QString, window);
+    QFETCH(QString, bar);
+    QFETCH(QString, box);
+    QFETCH(int, bottom);
+    QFETCH(int, top);
+    QWidget& screen = this->window(window);
+    auto* start = screen.findChild<QPushButton*>(QStringLiteral("cmdIni"));
+    if (start->isEnabled()) {
+        start->click();
+    }
+    auto* b = screen.findChild<VerticalBar*>(bar);
+    auto* text = screen.findChild<QLineEdit*>(box);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(b);
+    QAccessibleValueInterface* value = iface->valueInterface();
+    QVERIFY(value != nullptr);
+    QCOMPARE(value->minimumValue().toInt(), bottom);
+    QCOMPARE(value->maximumValue().toInt(), top);
+    QCOMPARE(value->minimumStepSize().toInt(), 1);
+    QCOMPARE(value->currentValue().toInt(), b->barValue());
+    QCOMPARE(QString::number(value->currentValue().toInt()), text->text());
+
+    // Off the middle of the range, then one step up.
+    const int target = (bottom + top) / 2 + 1;
+    value->setCurrentValue(target);
+    QCOMPARE(b->barValue(), target);
+    QCOMPARE(text->text(), QString::number(target));
+    QCOMPARE(value->currentValue().toInt(), target);
+    QCOMPARE(iface->text(QAccessible::Value), QString::number(target));
+    value->setCurrentValue(value->currentValue().toInt() + value->minimumStepSize().toInt());
+    QCOMPARE(b->barValue(), target + 1);
+    QCOMPARE(text->text(), QString::number(target + 1));
+    // Past an end, the bar stops at it.
+    value->setCurrentValue(top + 1000);
+    QCOMPARE(b->barValue(), top);
+    value->setCurrentValue(bottom - 1000);
+    QCOMPARE(b->barValue(), bottom);
+}
+
+// A disabled bar takes no value from assistive technology, as it takes none from the user:
+// on a fresh inverse screen a value set on vsX would search before "&Iniciar".
+void AccessibilityTest::barsTakeValuesOnlyWhenEnabled() {
+    Variables variables;
+    ScreenSet screens(variables);
+    frmInversa& inversa = screens.inversa();
+    auto* bar = inversa.findChild<VerticalBar*>(QStringLiteral("vsX"));
+    QVERIFY(!bar->isEnabled());
+    QAccessibleValueInterface* value = QAccessible::queryAccessibleInterface(bar)->valueInterface();
+    value->setCurrentValue(10);
+    QCOMPARE(bar->barValue(), 22);
+    QCOMPARE(inversa.findChild<QLineEdit*>(QStringLiteral("txtX"))->text(), QStringLiteral("22.1"));
+    QCOMPARE(inversa.findChild<QLabel*>(QStringLiteral("lblSol"))->text(),
+             QStringLiteral("solucion"));
+}
+
+void AccessibilityTest::readOnlyBoxesTakeNoWrites_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("readOnly");
+    for (const char* box : {"txtcintura", "txthombro", "txtcodo", "txtmuñeca", "cx", "cy", "cz"})
+        QTest::addRow("frmDirecta %s", box) << "frmDirecta" << QString::fromUtf8(box) << true;
+    // The inverse screen's boxes take typing, and take text from assistive tools too.
+    for (const char* box : {"txtX", "txtY", "txtZ", "txtcintura", "txtmuñeca"})
+        QTest::addRow("frmInversa %s", box) << "frmInversa" << QString::fromUtf8(box) << false;
+}
+
+void AccessibilityTest::readOnlyBoxesTakeNoWrites() {
+    QFETCH(QString, window);
+    QFETCH(QString, box);
+    QFETCH(bool, readOnly);
+    auto* edit = this->window(window).findChild<QLineEdit*>(box);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(edit);
+    QCOMPARE(iface->role(), QAccessible::EditableText);
+    QCOMPARE(bool(iface->state().readOnly), readOnly);
+    QCOMPARE(bool(iface->state().editable), !readOnly);
+    // Its text reads as the box shows it, either way.
+    QAccessibleTextInterface* text = iface->textInterface();
+    QVERIFY(text != nullptr);
+    QCOMPARE(text->characterCount(), int(edit->text().size()));
+    QCOMPARE(text->text(0, text->characterCount()), edit->text());
+    QCOMPARE(iface->text(QAccessible::Value), edit->text());
+    if (readOnly) {
+        QVERIFY(iface->editableTextInterface() == nullptr);
+        QVERIFY(iface->interface_cast(QAccessible::EditableTextInterface) == nullptr);
+    } else {
+        const QString before = edit->text();
+        QAccessibleEditableTextInterface* editable = iface->editableTextInterface();
+        QVERIFY(editable != nullptr);
+        editable->insertText(0, QStringLiteral("1"));
+        QCOMPARE(edit->text(), QStringLiteral("1") + before);
+        edit->setText(before);
+    }
+}
+
+void AccessibilityTest::gripperNameFollowsCaption_data() {
+    QTest::addColumn<QString>("window");
+    QTest::newRow("forward") << "frmDirecta";
+    QTest::newRow("inverse") << "frmInversa";
+}
+
+// The gripper button is read by what it now does, click after click.
+void AccessibilityTest::gripperNameFollowsCaption() {
+    QFETCH(QString, window);
+    QWidget& screen = this->window(window);
+    auto* start = screen.findChild<QPushButton*>(QStringLiteral("cmdIni"));
+    if (start->isEnabled()) {
+        start->click();
+    }
+    auto* gripper = screen.findChild<QPushButton*>(QStringLiteral("cmdPinza"));
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(gripper);
+    for (int click = 0; click < 3; ++click) {
+        gripper->click();
+        QCOMPARE(iface->text(QAccessible::Name), gripper->text());
+    }
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Abrir Pinza"));
+    gripper->click();
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Cerrar Pinza"));
 }
 
 QTEST_MAIN(AccessibilityTest)

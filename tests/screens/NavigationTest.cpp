@@ -1,6 +1,7 @@
 // The program's screens as a whole: the menu at start, one screen visible at a time,
 // one instance of each screen kept with its state, the close boxes, and "&Salir"
 // ending the program from inside the running event loop.
+#include <QBackingStore>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -93,9 +94,9 @@ class NavigationTest : public QObject {
     void currentScreenIsHiddenBeforeTheNextIsShown();
     void closeBoxesOfOtherScreensGoBackToMenu_data();
     void closeBoxesOfOtherScreensGoBackToMenu();
-    void leftKinematicsScreenGivesBackItsWindow_data();
-    void leftKinematicsScreenGivesBackItsWindow();
-    void hiddenMenuAndCreditsGiveBackTheirWindows();
+    void leftKinematicsScreenGivesBackItsBackingStore_data();
+    void leftKinematicsScreenGivesBackItsBackingStore();
+    void hiddenMenuAndCreditsGiveBackTheirBackingStores();
     void salirEndsTheProgram();
     void menuCloseBoxEndsTheProgram();
 };
@@ -201,7 +202,7 @@ void NavigationTest::closeBoxesOfOtherScreensGoBackToMenu() {
     QCOMPARE(visibleScreens(), QList<QWidget*>{target});
 }
 
-void NavigationTest::leftKinematicsScreenGivesBackItsWindow_data() {
+void NavigationTest::leftKinematicsScreenGivesBackItsBackingStore_data() {
     QTest::addColumn<QString>("menuButton");
     QTest::addColumn<QString>("barName");
     QTest::addColumn<bool>("byCloseBox");
@@ -216,10 +217,10 @@ void NavigationTest::leftKinematicsScreenGivesBackItsWindow_data() {
 }
 
 // A kinematics screen that was left, by "&Salir" or by its close box, is hidden and kept:
-// it holds no native window (nor its backing store) once the event loop has run, and
-// opened again it is the same screen in a new window, maximised, with every control, the
-// shared state and the focus as it left them, and nothing drawn on the way.
-void NavigationTest::leftKinematicsScreenGivesBackItsWindow() {
+// it keeps its native window but holds no backing store of its size once the event loop
+// has run, and opened again it is painted into a full one, maximised, with every control,
+// the shared state and the focus as it left them, and nothing drawn on the way.
+void NavigationTest::leftKinematicsScreenGivesBackItsBackingStore() {
     QFETCH(QString, menuButton);
     QFETCH(QString, barName);
     QFETCH(bool, byCloseBox);
@@ -227,7 +228,9 @@ void NavigationTest::leftKinematicsScreenGivesBackItsWindow() {
     clickMenu(menuButton.toUtf8().constData());
     QWidget* screen = visibleScreens().front();
     QVERIFY(QTest::qWaitForWindowExposed(screen));
-    QVERIFY(screen->windowHandle() != nullptr);
+    QWindow* const window = screen->windowHandle();
+    QVERIFY(window != nullptr);
+    QTRY_COMPARE(screen->backingStore()->size(), screen->size());
     auto* kinematics = qobject_cast<KinematicsScreen*>(screen);
     QVERIFY(kinematics != nullptr);
     test::DrawingLog drawn;
@@ -249,38 +252,40 @@ void NavigationTest::leftKinematicsScreenGivesBackItsWindow() {
     QVERIFY(!screen->isVisible());
     QVERIFY(menu().isVisible());
     QCoreApplication::processEvents();
-    QVERIFY(screen->windowHandle() == nullptr);
-    QVERIFY(!screen->testAttribute(Qt::WA_WState_Created));
+    QCOMPARE(screen->windowHandle(), window);
+    QCOMPARE(screen->backingStore()->size(), QSize(1, 1));
 
     clickMenu(menuButton.toUtf8().constData());
     QCOMPARE(visibleScreens(), QList<QWidget*>{screen});
     QVERIFY(QTest::qWaitForWindowExposed(screen));
     QVERIFY(screen->isMaximized());
+    QTRY_COMPARE(screen->backingStore()->size(), screen->size());
     test::compareSnapshots(test::snapshotOf(*screen, *variables_, drawn), before);
     QCOMPARE(screen->focusWidget(), bar);
-    // Shown again before the event loop ran, a screen keeps its window.
-    QWindow* window = screen->windowHandle();
+    // Shown again before the event loop ran, a screen keeps its backing store.
     screen->findChild<QPushButton*>("cmdSalir")->click();
     clickMenu(menuButton.toUtf8().constData());
     QCoreApplication::processEvents();
     QCOMPARE(screen->windowHandle(), window);
+    QCOMPARE(screen->backingStore()->size(), screen->size());
     QVERIFY(screen->isVisible());
     kinematics->setDrawingObserver(nullptr);
 }
 
-void NavigationTest::hiddenMenuAndCreditsGiveBackTheirWindows() {
+void NavigationTest::hiddenMenuAndCreditsGiveBackTheirBackingStores() {
     const QPoint menuAt = menu().pos();
     clickMenu("cmdCred");
     frmCreditos& credits = screens_->creditos();
     QVERIFY(QTest::qWaitForWindowExposed(&credits));
     QCoreApplication::processEvents();
-    QVERIFY(menu().windowHandle() == nullptr);
-    QVERIFY(credits.windowHandle() != nullptr);
+    QCOMPARE(menu().backingStore()->size(), QSize(1, 1));
+    QTRY_COMPARE(credits.backingStore()->size(), credits.size());
 
     QTest::mouseClick(credits.findChild<QPushButton*>("cmdSalir"), Qt::LeftButton);
     QCoreApplication::processEvents();
-    QVERIFY(credits.windowHandle() == nullptr);
+    QCOMPARE(credits.backingStore()->size(), QSize(1, 1));
     QVERIFY(QTest::qWaitForWindowExposed(&menu()));
+    QTRY_COMPARE(menu().backingStore()->size(), menu().size());
     QCOMPARE(menu().pos(), menuAt);
     QVERIFY(QTest::qWaitForWindowActive(&menu()));
     QCOMPARE(QApplication::focusWidget(), menu().findChild<QWidget*>("cmdCred"));

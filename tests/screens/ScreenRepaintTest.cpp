@@ -2,7 +2,7 @@
 // (the offscreen platform's grab of a window copies its backing store), compared pixel
 // for pixel with a full render of the screen: the drawing area repaints only where the
 // picture changed, and no step may leave stale pixels behind. Also after the screen was
-// left and opened again, when it has a new window.
+// left and opened again, when it has a new backing store.
 
 #include <algorithm>
 
@@ -106,7 +106,7 @@ class ScreenRepaintTest : public QObject {
             watch.mostRects > 1 && watch.mostRects <= bands + 4,
             qPrintable(QStringLiteral("%1 rectangles, %2 bands").arg(watch.mostRects).arg(bands)));
 
-        // Left and opened again: a new window, painted in full, then steps as before.
+        // Left and opened again: a new backing store, painted in full, then steps as before.
         click(screen, "cmdSalir");
         runEvents();
         screens.navigate(screens.principal(), screen);

@@ -196,7 +196,7 @@ class SoakTest : public QObject {
             if (step % 500 == 0) {
                 QCoreApplication::processEvents();
             }
-            // A hidden screen gives its window back, so the heap holds the shown
+            // A hidden screen gives its backing store back, so the heap holds the shown
             // screen's backing store: both readings are taken on the inverse screen,
             // once it has painted and the other screen's release has run.
             if (afterWarmUp == 0 && step >= kWarmUpSteps && current == &inversa()) {

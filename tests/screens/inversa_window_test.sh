@@ -3,21 +3,18 @@
 # press "&Iniciar", then click the upper arrow of vsX until the target (x, 0, 12) is out
 # of reach. Checked on screenshots: the verdict label's text colour and the arm's colours.
 #
-# Needs Xvfb, xdotool and ImageMagick (scripts/install-deps.sh test).
+# Runs under openbox, where the screen opens maximised.
+# Needs Xvfb, openbox, xdotool and ImageMagick (scripts/install-deps.sh test).
 # Usage: inversa_window_test.sh PROGRAM SHOT_DIR
 set -euo pipefail
 
 program=${1:?program to run}
 shots=${2:?folder for the screenshots}
 
-source "$(dirname "$0")/virtual_display.sh"
-start_virtual_display inversa_window_test "$shots" xdotool import convert
+source "$(dirname "$0")/../../scripts/x-session.sh"
+x_session_start inversa_window_test "$shots" import convert
 
-# Places in the windows' client areas, in pixels (15 twips each).
-menu_cmdInversa=(160 128)   # centre of "Cinematica Inversa" on the menu
-inv_cmdIni=(628 476)        # centre of "&Iniciar"
-inv_vsX_up=(589 357)        # the upper arrow of vsX, at the top of the bar
-lblSol="241x22+437+396"     # the verdict label
+lblSol=$(control_crop frmInversa lblSol)  # the verdict label, WxH+X+Y
 
 fail() {
     echo "inversa_window_test: $*" >&2
@@ -31,7 +28,9 @@ count() {
     local shot=$1 colour=$2 mode=${3:-} region=${4:-}
     local args=("$shot")
     if [[ $mode == nolabel ]]; then
-        args+=(-fill black -draw "rectangle 437,396 678,418")
+        local w h x y
+        IFS='x+' read -r w h x y <<<"$lblSol"
+        args+=(-fill black -draw "rectangle $x,$y $((x + w)),$((y + h))")
     fi
     if [[ -n $region ]]; then
         args+=(-crop "$region" +repage)
@@ -53,22 +52,19 @@ blue="rgb(0,0,255)"       # link 1
 magenta="rgb(255,0,255)"  # the fingers
 
 "$program" &
-pid=$!
-trap 'kill "$pid" 2>/dev/null || true; kill "$xvfb" 2>/dev/null || true' EXIT
+x_session_track $!
 
-menu=$(timeout 20 xdotool search --sync --onlyvisible --name '^Menu Principal$' | head -1)
-[[ -n $menu ]] || fail "the main menu did not appear"
+menu=$(window_named '^Menu Principal$') || fail "the main menu did not appear"
 sleep 0.5
-xdotool mousemove --window "$menu" "${menu_cmdInversa[@]}" click 1
+click_control "$menu" frmPrincipal cmdInversa
 
-inv=$(timeout 20 xdotool search --sync --onlyvisible --name 'Inversa$' | head -1)
-[[ -n $inv ]] || fail "the inverse screen did not appear"
+inv=$(window_named 'Inversa$') || fail "the inverse screen did not appear"
 sleep 0.5
 
 shot=$(shoot 0-fresh)
 (($(count "$shot" "$blue" nolabel) == 0)) || fail "the fresh screen already shows a drawing"
 
-xdotool mousemove --window "$inv" "${inv_cmdIni[@]}" click 1
+click_control "$inv" frmInversa cmdIni
 shot=$(shoot 1-started)
 (($(count "$shot" "$green" "" "$lblSol") > 20)) || fail "after Iniciar the verdict is not green"
 blue_before=$(count "$shot" "$blue" nolabel)
@@ -78,7 +74,7 @@ magenta_before=$(count "$shot" "$magenta" nolabel)
 
 # vsX starts at 18; (19..26, 0, 12) are reachable, (27, 0, 12) is the first that is not.
 for x in $(seq 19 27); do
-    xdotool mousemove --window "$inv" "${inv_vsX_up[@]}" click 1
+    click_control "$inv" frmInversa vsX up
     shot=$(shoot "2-x$x")
     greens=$(count "$shot" "$green" "" "$lblSol")
     reds=$(count "$shot" "$red" "" "$lblSol")

@@ -1,98 +1,169 @@
 #!/usr/bin/env bash
-# Drives the built program in a real X window on a virtual display, as a user would:
-# menu -> "Cinematica Directa" -> "&Procesar" -> upper arrow of the shoulder bar, then
-# checks the screenshot for the white grid and the blue, green, red and magenta parts
-# of the arm, goes back to the menu and ends the program with "&Salir", which must end
-# it with status 0. Needs Xvfb, xdotool and ImageMagick (scripts/install-deps.sh test).
+# Drives the built program in real X windows under a window manager, as a user would.
+# The forward screen: "&Procesar" and the upper arrow of the shoulder bar, with the
+# screenshot checked for the white grid and the blue, green, red and magenta parts of the
+# arm. Then, on both kinematics screens, the window state across hide and show: each
+# opens maximised and is maximised again after "&Salir" and after its close box; restored
+# it has its normal size, centred; restored and moved it comes back there, not maximised;
+# maximised again and left, it comes back maximised and still restores to that place.
+# The drawing is on screen again each time. At last "&Salir" on the menu must end the
+# program with status 0. Needs Xvfb, openbox, xdotool and ImageMagick
+# (scripts/install-deps.sh test).
 # Usage: real_window_test.sh PROGRAM OUTPUT_DIR
 set -euo pipefail
 
 program=${1:?program to run}
 out=${2:?folder for the screenshots}
 
-source "$(dirname "$0")/virtual_display.sh"
-start_virtual_display real_window_test "$out" xdotool import convert compare
+source "$(dirname "$0")/../../scripts/x-session.sh"
+x_session_start real_window_test "$out" import convert compare
 
 fail() {
     echo "real_window_test: $*" >&2
-    [[ -n "${pid:-}" ]] && kill "$pid" 2>/dev/null
     import -window root "$out/failure.png" 2>/dev/null || true
     exit 1
 }
 
-# Places inside a window's client area are laid out in twips; 15 twips make a pixel.
-px() { echo $(( ($1 + 7) / 15 )); }
-
-# The visible window with this title, waited for up to five seconds.
-window_named() {
-    local id
-    for _ in $(seq 50); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
-        if [[ -n "$id" ]]; then
-            echo "$id"
-            return 0
-        fi
-        sleep 0.1
-    done
-    return 1
-}
-
-# Clicks the centre of a control given by its place in twips in the window's client area.
-click_control() {
-    local window=$1 left=$2 top=$3 width=$4 height=$5
-    local X Y WIDTH HEIGHT SCREEN WINDOW
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    xdotool mousemove --sync $((X + $(px $((left + width / 2))))) $((Y + $(px $((top + height / 2))))) click 1
-    sleep 0.5
-}
-
-# Pixels of the cropped picture within a small distance of the colour.
+# Pixels of the picture within a small distance of the colour.
 pixels_of() {
     convert "$1" -fuzz 3% -fill black +opaque "$2" -fill white -opaque "$2" \
         -colorspace gray -format "%[fx:round(mean*w*h)]" info:
 }
 
-LC_ALL=C.UTF-8 "$program" &
+# The part of the maximised forward screen's drawing area that holds the arm and no
+# control: right of cy, the rightmost control (twips 8580 + 615), grabbed from the window.
+drawing_of() {
+    sleep 0.4
+    import -window "$1" "$out/$2-window.png"
+    local left=$(($(px 9195) + 10))
+    convert "$out/$2-window.png" -crop "$((${X_SESSION_SIZE%x*} - left))x${X_SESSION_SIZE#*x}+$left+0" \
+        +repage "$out/$2.png"
+}
+
+maximised() {
+    local state
+    state=$(window_state "$1")
+    [[ $state == *_NET_WM_STATE_MAXIMIZED_VERT* && $state == *_NET_WM_STATE_MAXIMIZED_HORZ* ]]
+}
+
+# Double click on the title bar: openbox maximises a window or restores it.
+toggle_maximised() {
+    local X Y WIDTH HEIGHT
+    client_geometry "$1"
+    xdotool mousemove $((X + WIDTH / 2)) $((Y - 8)) click --repeat 2 --delay 80 1
+    sleep 0.6
+}
+
+open_from_menu() {  # menu-button title-regex
+    local menu
+    menu=$(window_named '^Menu Principal$') || fail "the menu is not shown"
+    click_control "$menu" frmPrincipal "$1"
+    window_visible '^Menu Principal$' && fail "the menu is still visible after $1"
+    window_named "$2" || fail "no window \"$2\" after $1"
+}
+
+# Leaves a screen (by "&Salir" or by the close box, Alt+F4 in openbox) and opens it again.
+leave_and_come_back() {  # window screen menu-button title-regex how
+    if [[ $5 == close ]]; then
+        xdotool windowactivate --sync "$1" key alt+F4
+        sleep 0.4
+    else
+        click_control "$1" "$2" cmdSalir
+    fi
+    window_visible "$4" && fail "$2 is still visible after leaving it by $5"
+    open_from_menu "$3" "$4"
+    sleep 0.4
+}
+
+# The window-state round of one kinematics screen, started and shown maximised.
+check_window_state() {  # window screen menu-button title-regex normal-width normal-height
+    local window=$1 screen=$2 button=$3 title=$4 width=$5 height=$6
+    local X Y WIDTH HEIGHT how
+    maximised "$window" || fail "$screen does not open maximised ($(window_state "$window"))"
+    for how in salir close salir; do
+        window=$(leave_and_come_back "$window" "$screen" "$button" "$title" "$how")
+        maximised "$window" ||
+            fail "$screen is not maximised after leaving by $how ($(window_state "$window"))"
+    done
+
+    # Restored: the normal client area, centred on the screen.
+    toggle_maximised "$window"
+    maximised "$window" && fail "$screen does not restore"
+    client_geometry "$window"
+    echo "real_window_test: $screen restored: ${WIDTH}x$HEIGHT at $X,$Y" >&2
+    ((WIDTH == width && HEIGHT == height)) ||
+        fail "$screen restores to ${WIDTH}x$HEIGHT, not ${width}x$height"
+    local screen_w=${X_SESSION_SIZE%x*} screen_h=${X_SESSION_SIZE#*x}
+    ((X * 2 + WIDTH - screen_w <= 2 && screen_w - X * 2 - WIDTH <= 2)) ||
+        fail "$screen restores at x = $X, not centred"
+    ((Y * 2 + HEIGHT - screen_h <= 2 && screen_h - Y * 2 - HEIGHT <= 2)) ||
+        fail "$screen restores at y = $Y, not centred"
+
+    # Restored and moved: it comes back there and at that size, not maximised.
+    xdotool windowmove "$window" 100 150
+    sleep 0.4
+    client_geometry "$window"
+    local moved="$X $Y $WIDTH $HEIGHT"
+    window=$(leave_and_come_back "$window" "$screen" "$button" "$title" salir)
+    maximised "$window" && fail "$screen left restored comes back maximised"
+    client_geometry "$window"
+    [[ "$X $Y $WIDTH $HEIGHT" == "$moved" ]] ||
+        fail "$screen left at $moved comes back at $X $Y $WIDTH $HEIGHT"
+
+    # Maximised again and left, it comes back maximised and restores to where it was.
+    toggle_maximised "$window"
+    maximised "$window" || fail "$screen does not maximise again"
+    window=$(leave_and_come_back "$window" "$screen" "$button" "$title" close)
+    maximised "$window" || fail "$screen maximised by the user comes back restored"
+    toggle_maximised "$window"
+    client_geometry "$window"
+    [[ "$X $Y $WIDTH $HEIGHT" == "$moved" ]] ||
+        fail "$screen restores to $X $Y $WIDTH $HEIGHT after hide and show, not $moved"
+    toggle_maximised "$window"
+    maximised "$window" || fail "$screen does not maximise at the end"
+    echo "$window"
+}
+
+"$program" &
+x_session_track $!
 pid=$!
 
-menu=$(window_named "^Menu Principal$") || fail "no window titled \"Menu Principal\""
-click_control "$menu" 1920 840 975 495          # cmdDirecta
-[[ -z "$(xdotool search --onlyvisible --name '^Menu Principal$' 2>/dev/null || true)" ]] ||
-    fail "the menu is still visible after \"Cinematica Directa\""
-directa=$(window_named "^Cinem.*tica Directa$") || fail "the forward screen did not appear"
-
-click_control "$directa" 1440 6315 795 375      # cmdIni, "&Procesar"
-import -window root "$out/started.png"
-# The upper arrow of vshombro: the square at the top of the 135 x 615 twips bar.
-click_control "$directa" 2355 3000 135 135
-import -window root "$out/shoulder-up.png"
-
-# The part of the drawing area that holds the grid and the arm and no control: from
-# the bars' right edge to just left of cy, from below cz to above cx (twips 2550..8400
-# across, 1950..5175 down).
-eval "$(xdotool getwindowgeometry --shell "$directa")"
-crop="$(px 5850)x$(px 3225)+$((X + $(px 2550)))+$((Y + $(px 1950)))"
-convert "$out/shoulder-up.png" -crop "$crop" +repage "$out/drawing.png"
-convert "$out/started.png" -crop "$crop" +repage "$out/drawing-started.png"
+directa=$(open_from_menu cmdDirecta '^Cinem.*tica Directa$')
+sleep 0.4
+click_control "$directa" frmDirecta cmdIni
+drawing_of "$directa" drawing-started
+click_control "$directa" frmDirecta vshombro up
+drawing_of "$directa" drawing
 
 for colour in "#FFFFFF:white grid" "#0000FF:blue link" "#00FF00:green link" \
     "#FF0000:red link" "#FF00FF:magenta gripper"; do
     value=${colour%%:*}
     n=$(pixels_of "$out/drawing.png" "$value")
     echo "real_window_test: ${colour#*:}: $n pixels"
-    (( n >= 20 )) || fail "the ${colour#*:} is not drawn ($n pixels of $value)"
+    ((n >= 20)) || fail "the ${colour#*:} is not drawn ($n pixels of $value)"
 done
 # The shoulder moved by one degree: the picture is not the one after "&Procesar".
 changed=$(compare -metric AE "$out/drawing-started.png" "$out/drawing.png" null: 2>&1 || true)
 echo "real_window_test: pixels changed by the arrow: $changed"
-[[ "$changed" =~ ^[0-9]+$ ]] && (( changed > 0 )) || fail "the upper arrow did not redraw the arm"
+[[ $changed =~ ^[0-9]+$ ]] && ((changed > 0)) || fail "the upper arrow did not redraw the arm"
 
-click_control "$directa" 2400 6315 735 375      # cmdSalir of the forward screen
-menu=$(window_named "^Menu Principal$") || fail "\"&Salir\" did not bring the menu back"
-[[ -z "$(xdotool search --onlyvisible --name '^Cinem.*tica Directa$' 2>/dev/null || true)" ]] ||
-    fail "the forward screen is still visible"
-click_control "$menu" 3360 1200 855 495         # cmdSalir of the menu
+directa=$(check_window_state "$directa" frmDirecta cmdDirecta '^Cinem.*tica Directa$' \
+    "$(px 10125)" "$(px 7275)")
+# Shown again, maximised as before, the screen shows the same drawing.
+drawing_of "$directa" drawing-again
+changed=$(compare -metric AE "$out/drawing.png" "$out/drawing-again.png" null: 2>&1 || true)
+[[ $changed == 0 ]] || fail "the drawing differs after hide and show ($changed pixels)"
 
+click_control "$directa" frmDirecta cmdSalir
+inversa=$(open_from_menu cmdInversa '^Cinem.*tica Inversa$')
+sleep 0.4
+click_control "$inversa" frmInversa cmdIni
+inversa=$(check_window_state "$inversa" frmInversa cmdInversa '^Cinem.*tica Inversa$' \
+    "$(px 11265)" "$(px 7575)")
+click_control "$inversa" frmInversa cmdSalir
+
+menu=$(window_named '^Menu Principal$') || fail "\"&Salir\" did not bring the menu back"
+click_control "$menu" frmPrincipal cmdSalir
 for _ in $(seq 50); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
@@ -100,6 +171,5 @@ done
 kill -0 "$pid" 2>/dev/null && fail "the program is still running after \"&Salir\""
 status=0
 wait "$pid" || status=$?
-pid=
-(( status == 0 )) || fail "the program ended with status $status"
+((status == 0)) || fail "the program ended with status $status"
 echo "real_window_test: passed"

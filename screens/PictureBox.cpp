@@ -1,0 +1,7 @@
+#include "PictureBox.h"
+
+namespace cinematica {
+
+PictureBox::PictureBox(QWidget* parent) : QFrame(parent) {}
+
+}  // namespace cinematica

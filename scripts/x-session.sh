@@ -1,0 +1,199 @@
+# Sourced by every script that drives the program's real windows (the real-window tests,
+# the accessibility client test, scripts/screenshots.sh). It starts a desktop of the
+# script's own: a virtual X display (Xvfb picks a free display number and writes it to a
+# descriptor, so sessions running side by side never share one), the openbox window
+# manager, as users' desktops have one, and on request a D-Bus session bus. It also holds
+# the places of the controls that the scripts click, once, in the twips the screens are
+# laid out in, with the helpers that find, click and read windows.
+#
+#   x_session_start NAME LOG_DIR [TOOL...]    display + openbox; checks the tools first
+#   x_session_dbus "$@"                       (first thing) re-runs the script on a bus
+#   x_session_track PID                       a process to end with the session
+#   control_point SCREEN CONTROL [PART]       "x y" in the client area: centre, up, down
+#   click_control WINDOW SCREEN CONTROL [PART [TIMES]]
+#   window_named REGEX                        the visible window with that title
+#   window_state WINDOW                       its _NET_WM_STATE atoms, one line
+#   client_geometry WINDOW                    sets X Y WIDTH HEIGHT of its client area
+#
+# Needs Xvfb, openbox, xdotool, xprop and xwininfo (scripts/install-deps.sh test).
+
+# The display's size; the README's pictures are taken on a smaller one.
+X_SESSION_SIZE=${X_SESSION_SIZE:-1920x1080}
+x_session_name=x-session
+x_session_pids=()
+
+x_session_track() {
+    x_session_pids+=("$1")
+}
+
+x_session_stop() {
+    local i
+    # The last started first: the program, then the window manager, then the display.
+    for ((i = ${#x_session_pids[@]} - 1; i >= 0; i--)); do
+        kill "${x_session_pids[i]}" 2>/dev/null || true
+    done
+    for ((i = ${#x_session_pids[@]} - 1; i >= 0; i--)); do
+        wait "${x_session_pids[i]}" 2>/dev/null || true
+    done
+    x_session_pids=()
+}
+
+x_session_fail() {
+    echo "$x_session_name: $*" >&2
+    exit 1
+}
+
+# Runs the calling script again inside a D-Bus session of its own (dbus-run-session ends
+# the bus, and the accessibility bus it started, when the script ends). Call it first,
+# with the script's arguments.
+x_session_dbus() {
+    if [[ -z ${X_SESSION_ON_BUS:-} ]]; then
+        command -v dbus-run-session >/dev/null ||
+            x_session_fail "dbus-run-session is missing; install it with scripts/install-deps.sh test"
+        export X_SESSION_ON_BUS=1
+        exec dbus-run-session -- "$0" "$@"
+    fi
+}
+
+x_session_start() {
+    x_session_name=$1
+    local log_dir=$2
+    shift 2
+    local tool
+    for tool in Xvfb openbox xdotool xprop xwininfo "$@"; do
+        command -v "$tool" >/dev/null ||
+            x_session_fail "$tool is missing; install it with scripts/install-deps.sh test"
+    done
+    mkdir -p "$log_dir"
+    trap x_session_stop EXIT
+
+    local display_fd number
+    exec {display_fd}<> <(:)
+    Xvfb -displayfd "$display_fd" -screen 0 "${X_SESSION_SIZE}x24" -nolisten tcp \
+        >"$log_dir/xvfb.log" 2>&1 &
+    x_session_track $!
+    read -r -t 10 -u "$display_fd" number || {
+        cat "$log_dir/xvfb.log" >&2
+        x_session_fail "Xvfb did not start"
+    }
+    exec {display_fd}<&-
+    export DISPLAY=":$number"
+    export XDG_RUNTIME_DIR="$log_dir/runtime"
+    mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
+    unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+    # The program's own sizes, whatever the machine's settings say.
+    export QT_SCALE_FACTOR=1 QT_ENABLE_HIGHDPI_SCALING=0
+
+    openbox --sm-disable >"$log_dir/openbox.log" 2>&1 &
+    x_session_track $!
+    # The window manager is up once it names its check window on the root window.
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.05
+    done
+    cat "$log_dir/openbox.log" >&2
+    x_session_fail "openbox did not start"
+}
+
+# Places of the controls in their window's client area, in twips: left top width height.
+declare -A x_session_controls=(
+    [frmPrincipal.cmdCred]="600 1200 855 495"
+    [frmPrincipal.cmdDirecta]="1920 840 975 495"
+    [frmPrincipal.cmdInversa]="1920 1680 975 495"
+    [frmPrincipal.cmdSalir]="3360 1200 855 495"
+    [frmCreditos.cmdSalir]="6960 2640 855 495"
+    [frmDirecta.cmdIni]="1440 6315 795 375"
+    [frmDirecta.cmdHome]="480 6315 735 375"
+    [frmDirecta.cmdSalir]="2400 6315 735 375"
+    [frmDirecta.cmdPinza]="1440 6765 765 540"
+    [frmDirecta.vsCintura]="2355 2280 135 615"
+    [frmDirecta.vshombro]="2355 3000 135 615"
+    [frmDirecta.vscodo]="2355 3720 135 615"
+    [frmDirecta.vsmuneca]="2355 4560 135 615"
+    [frmInversa.cmdIni]="9000 6960 855 375"
+    [frmInversa.cmdHome]="8025 6960 735 375"
+    [frmInversa.cmdSalir]="10050 6960 735 375"
+    [frmInversa.cmdPinza]="9060 7455 765 540"
+    [frmInversa.vsX]="8775 5310 135 615"
+    [frmInversa.vsY]="3675 5310 135 615"
+    [frmInversa.vsZ]="5595 1440 135 615"
+    [frmInversa.lblSol]="6555 5940 3615 330"
+)
+
+# Twips to pixels, to the nearest pixel, as the screens lay them out (15 to a pixel).
+px() {
+    echo $((($1 + 7) / 15))
+}
+
+# A control's place in pixels: "left top width height".
+control_rect() {
+    local place=${x_session_controls[$1.$2]:-}
+    [[ -n $place ]] || x_session_fail "no place known for $1.$2"
+    local left top width height
+    read -r left top width height <<<"$place"
+    echo "$(px "$left") $(px "$top") $(px "$width") $(px "$height")"
+}
+
+# As ImageMagick's -crop wants it: WxH+X+Y.
+control_crop() {
+    local left top width height
+    read -r left top width height <<<"$(control_rect "$1" "$2")"
+    echo "${width}x${height}+${left}+${top}"
+}
+
+# A point of a control in pixels of the client area: its centre, or the middle of a
+# scroll bar's upper or lower arrow (square, as wide as the bar).
+control_point() {
+    local left top width height
+    read -r left top width height <<<"$(control_rect "$1" "$2")"
+    case ${3:-centre} in
+        centre) echo "$((left + width / 2)) $((top + height / 2))" ;;
+        up) echo "$((left + width / 2)) $((top + width / 2))" ;;
+        down) echo "$((left + width / 2)) $((top + height - 1 - width / 2))" ;;
+        *) x_session_fail "no part $3 of a control" ;;
+    esac
+}
+
+# Clicks a point of a control, TIMES times, and lets the program answer.
+click_control() {
+    local window=$1 screen=$2 control=$3 part=${4:-centre} times=${5:-1}
+    local x y
+    read -r x y <<<"$(control_point "$screen" "$control" "$part")"
+    xdotool mousemove --window "$window" "$x" "$y" click --repeat "$times" --delay 60 1
+    sleep 0.3
+}
+
+# The visible window whose title matches, waited for up to ten seconds.
+window_named() {
+    local id
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
+        if [[ -n $id ]]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# Whether a window with that title is visible now.
+window_visible() {
+    [[ -n $(xdotool search --onlyvisible --name "$1" 2>/dev/null || true) ]]
+}
+
+# The window's _NET_WM_STATE as the window manager set it: atom names, comma separated.
+window_state() {
+    xprop -id "$1" _NET_WM_STATE 2>/dev/null | sed -n 's/^_NET_WM_STATE(ATOM) = //p'
+}
+
+# X, Y, WIDTH, HEIGHT of the window's client area, in screen pixels.
+# (xwininfo: xdotool's reading adds the frame's offset once more under a window manager.)
+client_geometry() {
+    local info
+    info=$(xwininfo -id "$1")
+    X=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
+    Y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
+    WIDTH=$(sed -n 's/^ *Width: *//p' <<<"$info")
+    HEIGHT=$(sed -n 's/^ *Height: *//p' <<<"$info")
+}
