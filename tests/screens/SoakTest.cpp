@@ -11,6 +11,7 @@
 // then so that the visible screen also paints.
 #include <malloc.h>
 
+#include <QBackingStore>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -113,7 +114,19 @@ class SoakTest : public QObject {
         QVERIFY(!from.isVisible());
     }
 
-    static long long settledHeapInUse() {
+    // The heap once the inverse screen has painted into a backing store of its size and
+    // the forward screen's release after its hide has run; a few turns of the event loop
+    // are not always enough for both on a loaded machine.
+    long long settledHeapInUse() {
+        const auto settled = [this] {
+            const QBackingStore* shown = inversa().backingStore();
+            const QBackingStore* hidden = directa().backingStore();
+            return shown != nullptr && shown->size() == inversa().size() &&
+                   (hidden == nullptr || hidden->size() == QSize(1, 1));
+        };
+        if (!QTest::qWaitFor(settled, 10000)) {
+            return -1;
+        }
         for (int i = 0; i < 3; ++i) {
             QCoreApplication::processEvents();
         }
@@ -208,6 +221,7 @@ class SoakTest : public QObject {
             current = &inversa();
         }
         const long long atEnd = settledHeapInUse();
+        QVERIFY2(afterWarmUp > 0 && atEnd > 0, "the screens did not settle for a heap reading");
         qInfo("%d bar moves, %d Home, %d gripper clicks, %d navigations; heap %lld -> %lld",
               barMoves, homes, gripperClicks, navigations, afterWarmUp, atEnd);
         QVERIFY(navigations > 100 && homes > 1000 && gripperClicks > 1000);
