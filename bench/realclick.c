@@ -345,7 +345,7 @@ int main(int argc, char* argv[]) {
     }
 
     double floorMedian = 0;
-    printf("%-34s %8s %8s %8s %6s\n", "real display, click to frame", "median", "p95", "vs floor",
+    printf("%-40s %8s %8s %8s %6s\n", "real display, click to frame", "median", "p95", "vs floor",
            "lost");
     for (int i = 0; i < count; ++i) {
         struct Program* p = &programs[i];
@@ -355,7 +355,7 @@ int main(int argc, char* argv[]) {
         if (i == 0) {
             floorMedian = median;
         }
-        printf("%-34s %6.2f ms %6.2f ms %7.2fx %6d\n", p->name, median * 1e3, p95 * 1e3,
+        printf("%-40s %6.2f ms %6.2f ms %7.2fx %6d\n", p->name, median * 1e3, p95 * 1e3,
                floorMedian > 0 ? median / floorMedian : 0.0, p->lost);
     }
     fflush(stdout);
