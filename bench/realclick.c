@@ -97,8 +97,8 @@ static pid_t startServer(char* display, size_t size) {
     }
     char fdText[16];
     snprintf(fdText, sizeof fdText, "%d", fds[1]);
-    char* argv[] = {"Xvfb",       "-displayfd", fdText, "-screen", "0", "1920x1080x24",
-                    "-nolisten",  "tcp",        NULL};
+    char* argv[] = {"Xvfb",         "-displayfd", fdText, "-screen", "0",
+                    "1920x1080x24", "-nolisten",  "tcp",  NULL};
     pid_t pid = fork();
     if (pid == 0) {
         close(fds[0]);

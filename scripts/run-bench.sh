@@ -70,7 +70,9 @@ function implOf(name) { sub(/\/.*$/, "", name); return name }
 /^ *"library_build_type": / { build = strval($0) }
 /^ *"num_cpus": / { cpus = numval($0) }
 /^ *"mhz_per_cpu": / { mhz = numval($0) }
-/^ *"name": / { n++; name[n] = strval($0) }
+/^ *"name": / { n++; name[n] = strval($0); second[n] = FILENAME == json2 }
+/^ *"family_index": / { family[n] = numval($0) }
+/^ *"per_family_instance_index": / { instance[n] = numval($0) }
 # Repeated runs give aggregates: the median stands for the benchmark, the rest is left out.
 /^ *"run_name": / { runname[n] = strval($0) }
 /^ *"aggregate_name": / { agg[n] = strval($0); if (agg[n] == "median") name[n] = runname[n]; else skip[n] = 1 }
@@ -92,8 +94,20 @@ END {
     printf " (Google Benchmark library built as %s)\n\n", build
     printf "%-62s %-32s %-16s %s\n", "benchmark", "time", "vs literal", "KDL ratio"
     line = sprintf("%130s", ""); gsub(/ /, "-", line); print substr(line, 1, 126)
+    # The interleaved pass reports in the order it ran; rows go back to the order the
+    # benchmarks were registered in, after the first pass.
+    m = 0
+    for (i = 1; i <= n; i++) if (!second[i] && !(i in skip)) order[++m] = i
+    first = m + 1
     for (i = 1; i <= n; i++) {
-        if (i in skip) continue
+        if (!second[i] || (i in skip)) continue
+        order[++m] = i
+        for (j = m; j > first && family[order[j - 1]] * 1000 + instance[order[j - 1]] > family[i] * 1000 + instance[i]; j--) {
+            order[j] = order[j - 1]; order[j - 1] = i
+        }
+    }
+    for (o = 1; o <= m; o++) {
+        i = order[o]
         impl = implOf(name[i]); c = caseOf(name[i])
         if (i in agg) name[i] = name[i] " (median of 7)"
         if (i in err) { printf "%-62s %s\n", shortName(name[i]), "error: " err[i]; continue }
