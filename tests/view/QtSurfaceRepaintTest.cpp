@@ -5,12 +5,15 @@
 // last picture: a missed place shows as stale pixels.
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QImage>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QWindow>
+#include <cmath>
 #include <functional>
 
 #include "AngleConversion.h"
@@ -35,6 +38,33 @@ int differingPixels(const QImage& a, const QImage& b) {
         }
     }
     return n;
+}
+
+// What the window's backing store holds, in device pixels: the offscreen platform's grab
+// of a window gives it at the window's size in logical pixels.
+QImage heldBy(QWidget& window) {
+    QBackingStore* store = window.backingStore();
+    if (store != nullptr && store->paintDevice() != nullptr &&
+        store->paintDevice()->devType() == QInternal::Image) {
+        const auto& image = *static_cast<const QImage*>(store->paintDevice());
+        return image.copy().convertToFormat(QImage::Format_RGB32);
+    }
+    return window.windowHandle()
+        ->screen()
+        ->grabWindow(window.winId())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// A full paint of the surface's picture in device pixels, as a window of its pixel ratio
+// holds it (the tests also run at QT_SCALE_FACTOR 1.5 and 2).
+QImage fullPaintOf(const QtSurface& surface) {
+    const qreal ratio = surface.devicePixelRatioF();
+    QImage image((QSizeF(surface.size()) * ratio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    QPainter painter(&image);
+    surface.paintPicture(painter, surface.size());
+    return image;
 }
 
 // Counts the surface's paint events and the area they cover.
@@ -88,13 +118,8 @@ struct Rig {
             QCoreApplication::processEvents();
         }
     }
-    QImage onScreen() {
-        QScreen* screen = surface.windowHandle()->screen();
-        return screen->grabWindow(surface.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-    }
-    QImage fullPaint() {
-        return surface.toImage(surface.size()).convertToFormat(QImage::Format_RGB32);
-    }
+    QImage onScreen() { return heldBy(surface); }
+    QImage fullPaint() { return fullPaintOf(surface); }
 };
 
 }  // namespace
@@ -194,8 +219,10 @@ class QtSurfaceRepaintTest : public QObject {
         r.picture({0, 90, -90, 0});
         r.settle();
         QCOMPARE(differingPixels(r.onScreen(), r.fullPaint()), 0);
-        // The first paint of the whole area keeps the grid's pixels.
-        QCOMPARE(r.surface.hasBackgroundCache(), keepGrid);
+        // The first paint of the whole area keeps the grid's pixels, where device pixels
+        // fall on whole logical ones.
+        const qreal ratio = r.surface.devicePixelRatioF();
+        QCOMPARE(r.surface.hasBackgroundCache(), keepGrid && ratio == std::floor(ratio));
 
         drawings(r);
         const QImage shown = r.onScreen();
@@ -263,18 +290,17 @@ class QtSurfaceRepaintTest : public QObject {
             QCoreApplication::processEvents();
         }
         PaintWatch watch(*surface);
-        const auto shown = [&] {
-            return window.windowHandle()
-                ->screen()
-                ->grabWindow(window.winId())
-                .toImage()
-                .convertToFormat(QImage::Format_RGB32);
-        };
+        const auto shown = [&] { return heldBy(window); };
         const auto expected = [&] {
-            QImage image = surface->toImage(surface->size()).convertToFormat(QImage::Format_RGB32);
+            QImage image = fullPaintOf(*surface);
             // The bar lies over the drawing: take its pixels from the window.
             const QImage withBar = shown();
-            const QRect b = bar->geometry();
+            const qreal ratio = surface->devicePixelRatioF();
+            const QRect b =
+                QRectF(QRectF(bar->geometry()).topLeft() * ratio, QSizeF(bar->size()) * ratio)
+                    .toAlignedRect()
+                    .adjusted(-1, -1, 1, 1)
+                    .intersected(image.rect());
             for (int y = b.top(); y <= b.bottom(); ++y) {
                 for (int x = b.left(); x <= b.right(); ++x) {
                     image.setPixel(x, y, withBar.pixel(x, y));
