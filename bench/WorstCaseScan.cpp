@@ -6,10 +6,14 @@
 // x and z from -35 to 35 in steps of 1/64, the bars' box (x 0 to 30, z -30 to 30) and
 // beyond. It prints the targets that take the most arctangents, with the plain
 // step-by-step search's count beside them, and how the counts spread.
-// Usage: worst_case_scan [step denominator, default 64]
+// With --time the same grid is scanned by time: each target's fastest of three searches,
+// then the slowest twenty again, each the median of 201 searches. The arctangents stop
+// telling the work once the search drops candidates without them; the time does not.
+// Usage: worst_case_scan [--time] [step denominator, default 64]
 //        worst_case_scan --target x y z   (the counts for one target)
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -22,6 +26,8 @@
 namespace {
 
 long atanCalls = 0;
+// Where the timed searches' answers go, so that none is left out.
+volatile int answerSink = 0;
 
 }  // namespace
 
@@ -48,7 +54,64 @@ long arctangents(Search search, float x, float y, float z) {
 
 }  // namespace
 
+double nanoseconds(float x, float z, int runs) {
+    std::vector<double> times;
+    for (int n = 0; n < runs; ++n) {
+        const auto t0 = std::chrono::steady_clock::now();
+        const cinematica::Solution s = cinematica::BuscarSolucion(x, 0, z);
+        const auto t1 = std::chrono::steady_clock::now();
+        answerSink = s.candidate;
+        times.push_back(std::chrono::duration<double, std::nano>(t1 - t0).count());
+    }
+    std::sort(times.begin(), times.end());
+    return runs >= 3 ? times[static_cast<std::size_t>(runs / 2)] : times.front();
+}
+
+int scanByTime(int denominator) {
+    struct Timed {
+        float x, z;
+        double ns;
+    };
+    const int extent = 35 * denominator;
+    std::vector<Timed> slowest;
+    for (int i = -extent; i <= extent; ++i) {
+        for (int k = -extent; k <= extent; ++k) {
+            const float x = float(double(i) / denominator);
+            const float z = float(double(k) / denominator);
+            double best = 1e300;
+            for (int n = 0; n < 3; ++n) {
+                best = std::min(best, nanoseconds(x, z, 1));
+            }
+            if (slowest.size() < 200 || best > slowest.back().ns) {
+                slowest.push_back({x, z, best});
+                std::sort(slowest.begin(), slowest.end(),
+                          [](const Timed& a, const Timed& b) { return a.ns > b.ns; });
+                if (slowest.size() > 200) {
+                    slowest.pop_back();
+                }
+            }
+        }
+    }
+    for (Timed& t : slowest) {
+        t.ns = nanoseconds(t.x, t.z, 201);
+    }
+    std::sort(slowest.begin(), slowest.end(),
+              [](const Timed& a, const Timed& b) { return a.ns > b.ns; });
+    std::printf(
+        "slowest targets (x, 0, z), x and z from -35 to 35 in steps of 1/%d, median of 201\n",
+        denominator);
+    for (std::size_t n = 0; n < 20 && n < slowest.size(); ++n) {
+        std::printf("(%g, 0, %g)\t%.0f ns\n", double(slowest[n].x), double(slowest[n].z),
+                    slowest[n].ns);
+    }
+    return 0;
+}
+
 int main(int argc, char* argv[]) {
+    if (argc >= 2 && std::string(argv[1]) == "--time") {
+        const int denominator = argc > 2 ? std::atoi(argv[2]) : 64;
+        return denominator < 1 ? 2 : scanByTime(denominator);
+    }
     const auto plain = [](float x, float y, float z) {
         return cinematica::reference::literalSearch(x, y, z);
     };

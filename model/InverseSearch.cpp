@@ -111,8 +111,12 @@ CandidateRuns candidatesInReach(double r, double z) {
     // D^2 = rho^2 + 144 - 24 rho cos(t - phi).
     const double rho2 = r * r + z * z;
     const double rho = std::sqrt(rho2);
-    if (!(rho > 1e-6) || !std::isfinite(rho2)) {
+    if (!std::isfinite(rho2)) {
         return whole();
+    }
+    // A target at the shoulder: every elbow point is 12 +- 2.4e-5 from it, c about -0.125.
+    if (!(rho > 1e-6)) {
+        return runs;
     }
     const double nearest = 164 + 160 * kWristLimitCosine - kDistanceMargin;
     const double farthest = 324 + kDistanceMargin;
@@ -140,6 +144,16 @@ CandidateRuns candidatesInReach(double r, double z) {
             runs.first[runs.count] = first;
             runs.last[runs.count] = last;
             ++runs.count;
+        }
+    }
+    // The elbow must not lie farther from the vertical axis than the target (dr >= 0,
+    // case 1 below): 12 cos t <= r, so t at least acos(r / 12) when r < 12. The
+    // candidates stand in falling order of t; those past that angle are dropped.
+    if (r < 12) {
+        const double lowest = std::acos(r / 12) - kAngleMargin;
+        const int last = static_cast<int>(std::ceil((kFirstShoulder - lowest) / kShoulderStep)) + 1;
+        for (int k = 0; k < runs.count; ++k) {
+            runs.last[k] = std::min(runs.last[k], last);
         }
     }
     // In the scan's order, each candidate once.
@@ -216,7 +230,9 @@ CandidateRuns candidatesInReach(double r, double z) {
 //    elbow points lie on at most two arcs of t around phi, worked out once per target
 //    with acos. Only the candidates on them, widened by 0.01 in D^2, 1e-6 rad in t and
 //    one candidate at each end, are tried, in the scan's order; every other candidate
-//    fails the test of c, whose rounding is of order 1e-13 in D^2.
+//    fails the test of c, whose rounding is of order 1e-13 in D^2. Of those, the ones
+//    whose elbow lies farther from the axis than the target (12 cos t > r, case 1) are
+//    left out too, with the same margins.
 // 7. The elbow's limits on teta2 = a - teta1, with a = atan(q) - beta, told before any
 //    arctangent: with c > 0, sin teta3 = -sqrt(1 - c^2) and cos teta3 = c, so tan(beta)
 //    = 8 sin teta3 / (8 cos teta3 + 10) comes from c with a square root. Both atan(q)

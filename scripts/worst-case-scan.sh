@@ -3,7 +3,10 @@
 # target of a fine grid (x and z from -35 to 35 in steps of 1/64, on the plane y = 0,
 # which covers every distance from the axis and height the search can see) and prints
 # the targets that take the most, with the plain step-by-step search's count beside
-# them. The worst target belongs in bench/BenchTargets.h.
+# them; then scans the same grid by time (each target's fastest of three searches, the
+# slowest again as medians of 201), since the search now drops most candidates without
+# an arctangent. The worst target belongs in bench/BenchTargets.h; its time there comes
+# from Google Benchmark, not from this scan's clock.
 # Usage: scripts/worst-case-scan.sh [build-dir] [step denominator, default 64]
 set -euo pipefail
 
@@ -15,3 +18,5 @@ if [[ ! -x "$scan" ]]; then
     exit 1
 fi
 "$scan" "$denominator"
+echo
+"$scan" --time "$denominator"
