@@ -51,7 +51,7 @@ run: build
 bench:
 	@scripts/install-deps.sh bench
 	cmake --preset bench
-	cmake --build --preset bench -j $(JOBS) --target cinematica_bench cinematica_session plain_qt_window cinematica
+	cmake --build --preset bench -j $(JOBS) --target cinematica_bench cinematica_session plain_qt_window cinematica realclick click_screen click_floor
 	@scripts/run-bench.sh build/bench
 
 # The Debian package, built from the default build into build/package/.

@@ -27,8 +27,12 @@ inline constexpr std::array<Target, 7> kReachable = {{
 inline constexpr std::array<Target, 2> kOutOfReach = {{{30, 0, 0}, {20, 0, -10}}};
 
 // On the vertical axis at z = -6 every candidate is within reach of forearm and hand,
-// so the plain search works out all 262 in full.
-inline constexpr Target kWorstCase = {0, 0, -6};
+// so the plain search works out all 262 in full: its worst case.
+inline constexpr Target kPlainWorstCase = {0, 0, -6};
+
+// Our search's worst case by the work it does: the most arctangents of any target on
+// the 1/64 grid of scripts/worst-case-scan.sh (x and z from -35 to 35, y = 0).
+inline constexpr Target kWorstCase = {-2.625f, 0, -5.375f};
 
 // Among the slowest targets for our search in a scan of the quarter-step box -35..35:
 // many candidates pass the cheap tests and only the elbow limits turn them down.

@@ -7,6 +7,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <random>
+#include <vector>
+
 #include "BenchTargets.h"
 #include "ForwardKinematics.h"
 #include "InverseSearch.h"
@@ -49,6 +53,41 @@ void searchSweep(benchmark::State& state, SearchFunction search) {
     state.SetItemsProcessed(state.iterations() * 31 * 61 * 61);
 }
 
+// The whole-number bar targets (x 0..30, y and z -30..30) that have a solution, or that
+// have none, in a shuffled order with a fixed seed, so that no branch history carries
+// over from one target to the next as it does when one target is repeated.
+const std::vector<Target>& barTargets(bool reachable) {
+    static const auto make = [](bool wanted) {
+        std::vector<Target> targets;
+        for (int x = 0; x <= 30; ++x) {
+            for (int y = -30; y <= 30; ++y) {
+                for (int z = -30; z <= 30; ++z) {
+                    if (BuscarSolucion(float(x), float(y), float(z)).found == wanted) {
+                        targets.push_back({float(x), float(y), float(z)});
+                    }
+                }
+            }
+        }
+        std::shuffle(targets.begin(), targets.end(), std::mt19937(20261223));
+        return targets;
+    };
+    static const std::vector<Target> withSolution = make(true);
+    static const std::vector<Target> without = make(false);
+    return reachable ? withSolution : without;
+}
+
+// One target of the stream per iteration.
+void searchStream(benchmark::State& state, SearchFunction search, bool reachable) {
+    const std::vector<Target>& targets = barTargets(reachable);
+    std::size_t n = 0;
+    for (auto _ : state) {
+        const Target& t = targets[n];
+        n = n + 1 == targets.size() ? 0 : n + 1;
+        const Solution s = search(t.x, t.y, t.z);
+        benchmark::DoNotOptimize(s);
+    }
+}
+
 void forwardFloat(benchmark::State& state) {
     // Home pose as the screens hold it: 0, 90, -90 and 0 degrees in radians.
     volatile float t0 = 0, t1 = 1.5708f, t2 = -1.5708f, t3 = 0;
@@ -79,6 +118,9 @@ const bool registered = [] {
         const std::string p = impl.prefix;
         benchmark::RegisterBenchmark((p + "/worst case " + kWorstCase.name()).c_str(), searchOne,
                                      impl.search, kWorstCase);
+        benchmark::RegisterBenchmark(
+            (p + "/plain search's worst " + kPlainWorstCase.name()).c_str(), searchOne, impl.search,
+            kPlainWorstCase);
         benchmark::RegisterBenchmark((p + "/slow off the axis " + kSlowest.name()).c_str(),
                                      searchOne, impl.search, kSlowest);
         for (const Target& t : kReachable) {
@@ -89,6 +131,10 @@ const bool registered = [] {
             benchmark::RegisterBenchmark((p + "/out of reach " + t.name()).c_str(), searchOne,
                                          impl.search, t);
         }
+        benchmark::RegisterBenchmark((p + "/stream of bar targets with a solution").c_str(),
+                                     searchStream, impl.search, true);
+        benchmark::RegisterBenchmark((p + "/stream of bar targets without one").c_str(),
+                                     searchStream, impl.search, false);
         benchmark::RegisterBenchmark((p + "/sweep of the 115351 bar targets").c_str(), searchSweep,
                                      impl.search)
             ->Unit(benchmark::kMillisecond);

@@ -38,6 +38,8 @@ KinematicsScreen::~KinematicsScreen() = default;
 
 void KinematicsScreen::frame() {
     scene_.frame();
+    // The grid is the same in every picture: the drawing area keeps its pixels.
+    surface_->markBackground();
 }
 
 void KinematicsScreen::resizeEvent(QResizeEvent* event) {

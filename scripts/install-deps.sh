@@ -13,7 +13,9 @@ test_pkgs=(xvfb xauth xdotool x11-utils imagemagick dpkg-dev desktop-file-utils 
 package_pkgs=(dpkg-dev desktop-file-utils file)
 # Screenshots for the README and the icon's PNG sizes.
 docs_pkgs=(xvfb xauth xdotool x11-utils imagemagick librsvg2-bin openbox)
-bench_pkgs=(libbenchmark-dev liborocos-kdl-dev hyperfine time)
+# The real-display section: a C program clicking with XTest and timing with DAMAGE, on
+# an Xvfb display under openbox.
+bench_pkgs=(libbenchmark-dev liborocos-kdl-dev hyperfine time xvfb xauth openbox libx11-dev libxtst-dev libxdamage-dev)
 # The fuzz preset names clang++-14; libFuzzer and the sanitizer runtimes come with
 # libclang-rt-14-dev.
 fuzz_pkgs=(clang-14 libclang-rt-14-dev)

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
 #include <QRegion>
+#include <QShowEvent>
 
 #include "QtColor.h"
 
@@ -64,7 +66,29 @@ QtSurface::QtSurface(QWidget* parent) : QWidget(parent) {
 
 void QtSurface::clear() {
     shapes_.clear();
+    backgroundCount_ = 0;
     changed();
+}
+
+void QtSurface::markBackground() {
+    backgroundCount_ = shapes_.size();
+}
+
+void QtSurface::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The window's update requests are where a step's drawing joins the window's paint.
+    if (window() != this) {
+        window()->installEventFilter(this);
+    }
+}
+
+bool QtSurface::eventFilter(QObject* watched, QEvent* event) {
+    // The window is about to paint what is dirty (also at once, inside a scroll bar's
+    // click): the drawing's changes join that paint.
+    if (event->type() == QEvent::UpdateRequest && watched == window() && settlePending_) {
+        settle();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void QtSurface::setView(ViewPoint topLeft, ViewPoint bottomRight) {
@@ -212,14 +236,17 @@ QRect QtSurface::pixelBounds(const Shape& s, const Mapping& mapping) {
 }
 
 void QtSurface::paintPicture(QPainter& painter, QSize size) const {
-    paintPicture(painter, size, QRegion(QRect(QPoint(0, 0), size)));
+    paintShapes(painter, size, QRegion(QRect(QPoint(0, 0), size)), 0, shapes_.size(), true);
 }
 
-bool QtSurface::paintPicture(QPainter& painter, QSize size, const QRegion& area) const {
+bool QtSurface::paintShapes(QPainter& painter, QSize size, const QRegion& area, std::size_t first,
+                            std::size_t end, bool fill) const {
     const QPalette& pal = palette();
-    painter.fillRect(QRect(QPoint(0, 0), size), pal.color(QPalette::Button));
+    if (fill) {
+        painter.fillRect(QRect(QPoint(0, 0), size), pal.color(QPalette::Button));
+    }
     Mapping map;
-    if (shapes_.empty() || !mappingFor(size, map)) {
+    if (first >= end || !mappingFor(size, map)) {
         return false;
     }
 
@@ -243,7 +270,8 @@ bool QtSurface::paintPicture(QPainter& painter, QSize size, const QRegion& area)
         }
     };
     bool drawn = false;
-    for (const Shape& s : shapes_) {
+    for (std::size_t i = first; i < end; ++i) {
+        const Shape& s = shapes_[i];
         // A shape wholly outside the area colours none of its pixels. A long slanting
         // line's bounding box is mostly empty, so a line is tested against the area's
         // rectangles themselves.
@@ -292,6 +320,73 @@ bool QtSurface::paintPicture(QPainter& painter, QSize size, const QRegion& area)
     return drawn;
 }
 
+bool QtSurface::paintCached(QPainter& painter, const QRegion& region, bool& rasterised) {
+    Mapping map;
+    if (backgroundCount_ == 0 || backgroundCount_ > shapes_.size() || !mappingFor(size(), map)) {
+        return false;
+    }
+    // The pixels are written straight into the image the window is painted in (its
+    // backing store), which the raster engine paints immediately; any other device (a
+    // grab into a pixmap, a fractional scale) gets a full paint.
+    QPaintEngine* engine = painter.paintEngine();
+    if (engine == nullptr || engine->type() != QPaintEngine::Raster) {
+        return false;
+    }
+    QPaintDevice* target = engine->paintDevice();
+    if (target == nullptr || target->devType() != QInternal::Image) {
+        return false;
+    }
+    auto& device = *static_cast<QImage*>(target);
+    const QImage::Format format = device.format();
+    if ((format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) ||
+        !device.isDetached()) {
+        return false;
+    }
+    const QTransform t = painter.deviceTransform();
+    const qreal ratio = t.m11();
+    if (t.type() > QTransform::TxScale || ratio != t.m22() || ratio < 1 ||
+        ratio != std::floor(ratio) || t.dx() != std::floor(t.dx()) ||
+        t.dy() != std::floor(t.dy())) {
+        return false;
+    }
+    const int scale = static_cast<int>(ratio);
+    const QPoint origin(static_cast<int>(t.dx()), static_cast<int>(t.dy()));
+    const QRect area(origin, size() * scale);
+    if (!device.rect().contains(area)) {
+        return false;
+    }
+
+    const bool kept = !cache_.isEmpty() && cache_.size() == area.size() && cacheRatio_ == ratio &&
+                      cacheFormat_ == format && cacheShapes_.size() == backgroundCount_ &&
+                      std::equal(cacheShapes_.begin(), cacheShapes_.end(), shapes_.begin()) &&
+                      region.subtracted(cacheArea_).isEmpty();
+    if (kept) {
+        for (const QRect& r : region) {
+            cache_.restore(device, origin, QRect(origin + r.topLeft() * scale, r.size() * scale));
+        }
+        rasterised = paintShapes(painter, size(), region, backgroundCount_, shapes_.size(), false);
+        return true;
+    }
+    // Only a paint of the whole area gives the background's pixels as a full paint does.
+    if (region.boundingRect() != rect() || !region.contains(QPoint(0, 0))) {
+        return false;
+    }
+    const QColor background = palette().color(QPalette::Button);
+    painter.fillRect(rect(), background);
+    // The one pixel surely background: the fill is all there is at the area's corner.
+    const auto backgroundPixel =
+        reinterpret_cast<const std::uint32_t*>(device.constScanLine(origin.y()))[origin.x()];
+    paintShapes(painter, size(), region, 0, backgroundCount_, false);
+    cache_.capture(device, area, backgroundPixel);
+    cacheArea_ = region;
+    cacheShapes_.assign(shapes_.begin(),
+                        shapes_.begin() + static_cast<std::ptrdiff_t>(backgroundCount_));
+    cacheRatio_ = ratio;
+    cacheFormat_ = format;
+    rasterised = paintShapes(painter, size(), region, backgroundCount_, shapes_.size(), false);
+    return true;
+}
+
 QImage QtSurface::toImage(QSize size) const {
     // The picture is opaque.
     QImage image(size, QImage::Format_RGB32);
@@ -308,7 +403,10 @@ void QtSurface::paintEvent(QPaintEvent* event) {
     }
     // Qt clips the painter to the event's region: only its pixels are painted.
     QPainter painter(this);
-    const bool drawn = paintPicture(painter, size(), event->region());
+    bool drawn = false;
+    if (!paintCached(painter, event->region(), drawn)) {
+        drawn = paintShapes(painter, size(), event->region(), 0, shapes_.size(), true);
+    }
     // A control over the drawing that repaints on its own (a readout whose text
     // changed) has the area beneath it painted in a small region; lines crossing its
     // border are then cut and may come out a level off at their edges. The same region

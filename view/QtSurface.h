@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "BackgroundCache.h"
 #include "Surface.h"
 
 class QPainter;
@@ -25,6 +26,16 @@ namespace cinematica {
 // request), the new picture is compared shape by shape with the one last put on screen
 // and only the places where the two differ are repainted. A repaint always paints every
 // shape, in order, clipped to the region, so the pixels are those of a full paint.
+//
+// The shapes drawn right after a clear by the floor grid stay the same from step to
+// step. After the first full paint they are kept with the background, as that paint left
+// them on the window's pixels (BackgroundCache); a repaint then writes those pixels back
+// in its region and rasterises only the shapes drawn after them, over the same pixels a
+// full paint would have under them.
+//
+// A click on a scroll bar's arrow repaints the bar at once, before any queued call runs;
+// so the comparison also runs when the window is about to paint, and the drawing goes to
+// the screen in that same paint, as one frame with the controls.
 class QtSurface : public QWidget, public Surface {
     Q_OBJECT
   public:
@@ -45,8 +56,17 @@ class QtSurface : public QWidget, public Surface {
 
     bool hasView() const { return hasView_; }
 
+    // What has been drawn since the last clear is the background of the pictures to come
+    // (the floor grid); repaints keep its pixels instead of rasterising it again.
+    void markBackground();
+    // Whether a repaint has the background's pixels kept (for the tests).
+    bool hasBackgroundCache() const { return !cache_.isEmpty(); }
+    std::size_t backgroundCacheBytes() const { return cache_.bytes(); }
+
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     // A line (from a to b in colour) or a joint disc (centre a, radius).
@@ -67,9 +87,14 @@ class QtSurface : public QWidget, public Surface {
         }
     };
     bool mappingFor(QSize size, Mapping& mapping) const;
-    // The picture, leaving out the shapes that colour no pixel of the area (the painter
-    // is clipped to it); whether any shape was painted.
-    bool paintPicture(QPainter& painter, QSize size, const QRegion& area) const;
+    // The background, then the picture's shapes from the first given on, leaving out the
+    // shapes that colour no pixel of the area (the painter is clipped to it); whether any
+    // shape was painted. With fill false the background is not painted.
+    bool paintShapes(QPainter& painter, QSize size, const QRegion& area, std::size_t first,
+                     std::size_t end, bool fill) const;
+    // Paints the event's region through the background cache, or in full while building
+    // it; whether any shape was rasterised. False when the device does not allow it.
+    bool paintCached(QPainter& painter, const QRegion& region, bool& rasterised);
     // The region with the area's top-left and bottom-right pixels added: a paint in it
     // is clipped to a region whose bounding rectangle is the whole area.
     QRegion withCorners(const QRegion& region) const;
@@ -92,6 +117,17 @@ class QtSurface : public QWidget, public Surface {
     bool correcting_ = false;
     // The paint event's batch of lines in one colour, kept to spare allocations.
     mutable std::vector<QLineF> batch_;
+    // Shapes at the start of the picture that markBackground() named its background.
+    std::size_t backgroundCount_ = 0;
+    // The background's pixels and what they were made from: the shapes, the device's
+    // pixel ratio and format.
+    BackgroundCache cache_;
+    // Where the paint that made the cache painted: the pixels kept elsewhere (beneath an
+    // opaque control) are not the background's.
+    QRegion cacheArea_;
+    std::vector<Shape> cacheShapes_;
+    qreal cacheRatio_ = 0;
+    QImage::Format cacheFormat_ = QImage::Format_Invalid;
     ViewPoint current_;
     ViewPoint topLeft_;
     ViewPoint bottomRight_;

@@ -147,6 +147,12 @@ void InverseSearchDifferentialTest::matchesOnGrids_data() {
     // them (211 is prime to the box's sides) samples it evenly.
     Grid box{-35, -35, -35, 0.25f, 281, 281, 281, 211};
     QTest::newRow("quarter steps, box sampled") << box << (281L * 281 * 281 + 210) / 211;
+    // Steps of 1/64 on the plane y = 0, where every distance from the axis and height is
+    // met: the edges of the candidates the search skips without trying them (an elbow
+    // point too near or too far from the target, a direction outside the elbow's limits)
+    // fall between quarter steps. Every 31st of its 20 million points.
+    QTest::newRow("1/64 steps, plane y = 0, sampled")
+        << Grid{-35, 0, -35, 1.0f / 64, 4481, 1, 4481, 31} << (4481L * 4481 + 30) / 31;
 }
 
 void InverseSearchDifferentialTest::matchesOnGrids() {

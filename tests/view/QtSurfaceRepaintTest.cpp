@@ -5,11 +5,15 @@
 // last picture: a missed place shows as stale pixels.
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QImage>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QWindow>
+#include <cmath>
 #include <functional>
 
 #include "AngleConversion.h"
@@ -36,6 +40,33 @@ int differingPixels(const QImage& a, const QImage& b) {
     return n;
 }
 
+// What the window's backing store holds, in device pixels: the offscreen platform's grab
+// of a window gives it at the window's size in logical pixels.
+QImage heldBy(QWidget& window) {
+    QBackingStore* store = window.backingStore();
+    if (store != nullptr && store->paintDevice() != nullptr &&
+        store->paintDevice()->devType() == QInternal::Image) {
+        const auto& image = *static_cast<const QImage*>(store->paintDevice());
+        return image.copy().convertToFormat(QImage::Format_RGB32);
+    }
+    return window.windowHandle()
+        ->screen()
+        ->grabWindow(window.winId())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// A full paint of the surface's picture in device pixels, as a window of its pixel ratio
+// holds it (the tests also run at QT_SCALE_FACTOR 1.5 and 2).
+QImage fullPaintOf(const QtSurface& surface) {
+    const qreal ratio = surface.devicePixelRatioF();
+    QImage image((QSizeF(surface.size()) * ratio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    QPainter painter(&image);
+    surface.paintPicture(painter, surface.size());
+    return image;
+}
+
 // Counts the surface's paint events and the area they cover.
 class PaintWatch : public QObject {
   public:
@@ -60,8 +91,11 @@ struct Rig {
     QtSurface surface;
     ArmScene scene{variables, surface};
     PaintWatch watch{surface};
+    // Whether each picture names its grid the background, as the screens do, so that
+    // repaints write the grid's kept pixels back instead of rasterising it.
+    bool keepGrid = false;
 
-    Rig() {
+    explicit Rig(bool keep = false) : keepGrid(keep) {
         variables.IniciarModelo();
         variables.pinzaAbierta = -1;
         surface.resize(640, 480);
@@ -71,6 +105,9 @@ struct Rig {
         surface.clear();
         if (withGrid) {
             scene.frame();
+            if (keepGrid) {
+                surface.markBackground();
+            }
         }
         scene.Calcular(degreesToRadians(float(p.cintura)), degreesToRadians(float(p.hombro)),
                        degreesToRadians(float(p.codo)), degreesToRadians(float(p.muneca)));
@@ -81,13 +118,8 @@ struct Rig {
             QCoreApplication::processEvents();
         }
     }
-    QImage onScreen() {
-        QScreen* screen = surface.windowHandle()->screen();
-        return screen->grabWindow(surface.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-    }
-    QImage fullPaint() {
-        return surface.toImage(surface.size()).convertToFormat(QImage::Format_RGB32);
-    }
+    QImage onScreen() { return heldBy(surface); }
+    QImage fullPaint() { return fullPaintOf(surface); }
 };
 
 }  // namespace
@@ -97,71 +129,100 @@ class QtSurfaceRepaintTest : public QObject {
   private slots:
     void screenHoldsTheLastPicture_data() {
         QTest::addColumn<std::function<void(Rig&)>>("drawings");
-        QTest::newRow("one joint, one degree at a time") << std::function<void(Rig&)>([](Rig& r) {
+        QTest::addColumn<bool>("keepGrid");
+        // Every case twice: the grid rasterised in every repaint, and kept.
+        for (const bool keep : {false, true}) {
+            addPictureRows(keep);
+        }
+    }
+    static void addPictureRows(bool keep) {
+        const auto row = [keep](const char* name, std::function<void(Rig&)> drawings) {
+            QTest::addRow("%s%s", name, keep ? ", grid kept" : "") << drawings << keep;
+        };
+        row("one joint, one degree at a time", [](Rig& r) {
             for (int h = 90; h <= 100; ++h) {
                 r.picture({0, h, -90, 0});
                 r.settle();
             }
         });
-        QTest::newRow("every joint at once, big jumps") << std::function<void(Rig&)>([](Rig& r) {
+        row("every joint at once, big jumps", [](Rig& r) {
             r.picture({45, 120, -20, 50});
             r.settle();
             r.picture({-45, 45, -100, -35});
             r.settle();
         });
-        QTest::newRow("several pictures before one repaint")
-            << std::function<void(Rig&)>([](Rig& r) {
-                   r.picture({10, 80, -60, 20});
-                   r.picture({-30, 100, -90, 0});
-                   r.picture({0, 90, -90, 0});
-                   r.settle();
-               });
-        QTest::newRow("fewer shapes: the grid goes") << std::function<void(Rig&)>([](Rig& r) {
+        row("several pictures before one repaint", [](Rig& r) {
+            r.picture({10, 80, -60, 20});
+            r.picture({-30, 100, -90, 0});
+            r.picture({0, 90, -90, 0});
+            r.settle();
+        });
+        row("fewer shapes: the grid goes", [](Rig& r) {
             r.picture({0, 90, -90, 0}, false);
             r.settle();
         });
-        QTest::newRow("more shapes: the grid comes back") << std::function<void(Rig&)>([](Rig& r) {
+        row("more shapes: the grid comes back", [](Rig& r) {
             r.picture({0, 90, -90, 0}, false);
             r.settle();
             r.picture({20, 90, -90, 0});
             r.settle();
         });
-        QTest::newRow("cleared") << std::function<void(Rig&)>([](Rig& r) {
+        row("cleared", [](Rig& r) {
             r.surface.clear();
             r.settle();
         });
-        QTest::newRow("drawn over without a clear") << std::function<void(Rig&)>([](Rig& r) {
+        row("drawn over without a clear", [](Rig& r) {
             r.scene.Calcular(degreesToRadians(30.0f), degreesToRadians(60.0f),
                              degreesToRadians(-45.0f), degreesToRadians(20.0f));
             r.settle();
         });
-        QTest::newRow("gripper closed: the fingers move") << std::function<void(Rig&)>([](Rig& r) {
+        row("gripper closed: the fingers move", [](Rig& r) {
             r.variables.AlternarPinza();
             r.picture({0, 90, -90, 0});
             r.settle();
         });
-        QTest::newRow("painted at once, before the drawing settled")
-            << std::function<void(Rig&)>([](Rig& r) {
-                   r.picture({25, 70, -50, 10});
-                   r.surface.repaint(0, 0, 10, 10);
-                   r.settle();
-               });
-        QTest::newRow("resized between pictures") << std::function<void(Rig&)>([](Rig& r) {
+        row("painted at once, before the drawing settled", [](Rig& r) {
+            r.picture({25, 70, -50, 10});
+            r.surface.repaint(0, 0, 10, 10);
+            r.settle();
+        });
+        row("resized between pictures", [](Rig& r) {
             r.picture({25, 70, -50, 10});
             r.surface.resize(500, 520);
             r.settle();
             r.picture({-25, 110, -70, -10});
             r.settle();
         });
+        row("a control over the area goes away", [](Rig& r) {
+            // The area beneath an opaque control is neither painted nor kept; once the
+            // control is hidden the surface paints it.
+            auto* control = new QWidget(&r.surface);
+            control->setAutoFillBackground(true);
+            control->setGeometry(200, 150, 120, 90);
+            control->show();
+            r.surface.update();
+            r.settle();
+            r.picture({10, 100, -80, 5});
+            r.settle();
+            control->hide();
+            r.settle();
+            r.picture({15, 100, -80, 5});
+            r.settle();
+        });
     }
     void screenHoldsTheLastPicture() {
         QFETCH(std::function<void(Rig&)>, drawings);
-        Rig r;
+        QFETCH(bool, keepGrid);
+        Rig r(keepGrid);
         QVERIFY(QTest::qWaitForWindowExposed(&r.surface));
         r.scene.setView();
         r.picture({0, 90, -90, 0});
         r.settle();
         QCOMPARE(differingPixels(r.onScreen(), r.fullPaint()), 0);
+        // The first paint of the whole area keeps the grid's pixels, where device pixels
+        // fall on whole logical ones.
+        const qreal ratio = r.surface.devicePixelRatioF();
+        QCOMPARE(r.surface.hasBackgroundCache(), keepGrid && ratio == std::floor(ratio));
 
         drawings(r);
         const QImage shown = r.onScreen();
@@ -172,8 +233,14 @@ class QtSurfaceRepaintTest : public QObject {
 
     // A joint step repaints part of the area, not all of it; the same picture again
     // repaints nothing.
+    void stepRepaintsOnlyWhatChanged_data() {
+        QTest::addColumn<bool>("keepGrid");
+        QTest::newRow("grid rasterised") << false;
+        QTest::newRow("grid kept") << true;
+    }
     void stepRepaintsOnlyWhatChanged() {
-        Rig r;
+        QFETCH(bool, keepGrid);
+        Rig r(keepGrid);
         QVERIFY(QTest::qWaitForWindowExposed(&r.surface));
         r.scene.setView();
         r.picture({0, 90, -90, 0});
@@ -192,6 +259,73 @@ class QtSurfaceRepaintTest : public QObject {
         r.picture({0, 90, -90, 1});
         r.settle();
         QCOMPARE(r.watch.paints, 0);
+    }
+
+    // A click on a scroll bar's arrow paints the bar at once, inside the click; the step's
+    // drawing must reach the window in that same paint, not in a second one after it.
+    void barClickPaintsTheDrawingWithTheBar() {
+        Variables variables;
+        variables.IniciarModelo();
+        variables.pinzaAbierta = -1;
+        QWidget window;
+        window.resize(640, 480);
+        auto* surface = new QtSurface(&window);
+        surface->setGeometry(window.rect());
+        auto* bar = new QScrollBar(Qt::Vertical, &window);
+        bar->setGeometry(20, 20, 16, 120);
+        bar->setRange(0, 90);
+        ArmScene scene(variables, *surface);
+        const auto draw = [&](int v) {
+            surface->clear();
+            scene.frame();
+            surface->markBackground();
+            scene.Calcular(0, degreesToRadians(float(90 - v)), degreesToRadians(-90.0f), 0);
+        };
+        QObject::connect(bar, &QScrollBar::valueChanged, draw);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        scene.setView();
+        draw(0);
+        for (int i = 0; i < 5; ++i) {
+            QCoreApplication::processEvents();
+        }
+        PaintWatch watch(*surface);
+        const auto shown = [&] { return heldBy(window); };
+        const auto expected = [&] {
+            QImage image = fullPaintOf(*surface);
+            // The bar lies over the drawing: take its pixels from the window.
+            const QImage withBar = shown();
+            const qreal ratio = surface->devicePixelRatioF();
+            const QRect b =
+                QRectF(QRectF(bar->geometry()).topLeft() * ratio, QSizeF(bar->size()) * ratio)
+                    .toAlignedRect()
+                    .adjusted(-1, -1, 1, 1)
+                    .intersected(image.rect());
+            for (int y = b.top(); y <= b.bottom(); ++y) {
+                for (int x = b.left(); x <= b.right(); ++x) {
+                    image.setPixel(x, y, withBar.pixel(x, y));
+                }
+            }
+            return image;
+        };
+        const QPoint lowerArrow(bar->width() / 2, bar->height() - 6);
+        for (int click = 1; click <= 3; ++click) {
+            const int before = watch.paints;
+            QTest::mousePress(bar, Qt::LeftButton, {}, lowerArrow);
+            QCOMPARE(bar->value(), click);
+            // No event has run since the press: what the window holds was painted in it,
+            // in one paint of the drawing, and nothing is left for a second one.
+            QCOMPARE(watch.paints, before + 1);
+            QCOMPARE(differingPixels(shown(), expected()), 0);
+            for (int i = 0; i < 5; ++i) {
+                QCoreApplication::processEvents();
+            }
+            QCOMPARE(watch.paints, before + 1);
+            QTest::mouseRelease(bar, Qt::LeftButton, {}, lowerArrow);
+            for (int i = 0; i < 5; ++i) {
+                QCoreApplication::processEvents();
+            }
+        }
     }
 };
 

@@ -1,0 +1,61 @@
+// The floor of the real-display measurements (bench/realclick.c): a plain Qt Widgets
+// program with one vertical scroll bar and a label that shows its value, in a maximised
+// window; none of the program's code is in it. With --full-repaint a widget beneath
+// them repaints the whole window on each change, as a program that paints everything
+// again would. It tells the window and the arrows' places on standard output
+// (BarArrows.h) and runs until it is ended.
+
+#include <QApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTimer>
+#include <cstring>
+
+#include "BarArrows.h"
+
+namespace {
+
+class Backdrop : public QWidget {
+  public:
+    using QWidget::QWidget;
+    int value = 0;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().color(QPalette::Button));
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(QPen(Qt::white, 2.0));
+        painter.drawLine(QPointF(0, value), QPointF(width(), height() - value));
+    }
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    const bool full = argc > 1 && std::strcmp(argv[1], "--full-repaint") == 0;
+    QWidget window;
+    auto* backdrop = new Backdrop(&window);
+    auto* bar = new QScrollBar(Qt::Vertical, &window);
+    bar->setRange(0, 100);
+    bar->setValue(50);
+    bar->setGeometry(160, 150, 9, 41);
+    auto* label = new QLabel(QStringLiteral("50"), &window);
+    label->setGeometry(110, 160, 41, 25);
+    QObject::connect(bar, &QScrollBar::valueChanged, [=](int v) {
+        label->setNum(v);
+        if (full) {
+            backdrop->value = v;
+            backdrop->update();
+        }
+    });
+    window.showMaximized();
+    QTimer::singleShot(800, [&] {
+        backdrop->setGeometry(window.rect());
+        backdrop->lower();
+        QTimer::singleShot(300, [&] { cinematica::bench::announceBar(window, *bar); });
+    });
+    return app.exec();
+}
