@@ -182,6 +182,22 @@ window_visible() {
     [[ -n $(xdotool search --onlyvisible --name "$1" 2>/dev/null || true) ]]
 }
 
+# Runs a check every tenth of a second until it holds, for up to ten seconds: a window
+# manager and a loaded machine take their time to hide, map or maximise a window.
+eventually() {
+    local _
+    for _ in $(seq 100); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# The opposite of a check, for eventually.
+not() {
+    ! "$@"
+}
+
 # The window's _NET_WM_STATE as the window manager set it: atom names, comma separated.
 window_state() {
     xprop -id "$1" _NET_WM_STATE 2>/dev/null | sed -n 's/^_NET_WM_STATE(ATOM) = //p'

@@ -50,27 +50,42 @@ maximised() {
 toggle_maximised() {
     local X Y WIDTH HEIGHT
     client_geometry "$1"
+    local before
+    before=$(window_state "$1")
     xdotool mousemove $((X + WIDTH / 2)) $((Y - 8)) click --repeat 2 --delay 80 1
-    sleep 0.6
+    # The state changes first; the geometry follows in the same round of the window manager.
+    eventually state_differs "$1" "$before" || true
+    sleep 0.3
+}
+
+state_differs() {  # window state
+    [[ $(window_state "$1") != "$2" ]]
 }
 
 open_from_menu() {  # menu-button title-regex
     local menu
     menu=$(window_named '^Menu Principal$') || fail "the menu is not shown"
     click_control "$menu" frmPrincipal "$1"
-    window_visible '^Menu Principal$' && fail "the menu is still visible after $1"
+    eventually not window_visible '^Menu Principal$' || fail "the menu is still visible after $1"
     window_named "$2" || fail "no window \"$2\" after $1"
 }
 
-# Leaves a screen (by "&Salir" or by the close box, Alt+F4 in openbox) and opens it again.
+# A click on the close box of openbox's title bar, at its right end just above the
+# client area; by pointer, so it does not depend on which window has the focus.
+click_close_box() {  # window
+    local X Y WIDTH HEIGHT
+    client_geometry "$1"
+    xdotool mousemove $((X + WIDTH - 10)) $((Y - 10)) click 1
+}
+
+# Leaves a screen (by "&Salir" or by the close box) and opens it again.
 leave_and_come_back() {  # window screen menu-button title-regex how
     if [[ $5 == close ]]; then
-        xdotool windowactivate --sync "$1" key alt+F4
-        sleep 0.4
+        click_close_box "$1"
     else
         click_control "$1" "$2" cmdSalir
     fi
-    window_visible "$4" && fail "$2 is still visible after leaving it by $5"
+    eventually not window_visible "$4" || fail "$2 is still visible after leaving it by $5"
     open_from_menu "$3" "$4"
     sleep 0.4
 }
@@ -79,16 +94,17 @@ leave_and_come_back() {  # window screen menu-button title-regex how
 check_window_state() {  # window screen menu-button title-regex normal-width normal-height
     local window=$1 screen=$2 button=$3 title=$4 width=$5 height=$6
     local X Y WIDTH HEIGHT how
-    maximised "$window" || fail "$screen does not open maximised ($(window_state "$window"))"
+    eventually maximised "$window" ||
+        fail "$screen does not open maximised ($(window_state "$window"))"
     for how in salir close salir; do
         window=$(leave_and_come_back "$window" "$screen" "$button" "$title" "$how")
-        maximised "$window" ||
+        eventually maximised "$window" ||
             fail "$screen is not maximised after leaving by $how ($(window_state "$window"))"
     done
 
     # Restored: the normal client area, centred on the screen.
     toggle_maximised "$window"
-    maximised "$window" && fail "$screen does not restore"
+    eventually not maximised "$window" || fail "$screen does not restore"
     client_geometry "$window"
     echo "real_window_test: $screen restored: ${WIDTH}x$HEIGHT at $X,$Y" >&2
     ((WIDTH == width && HEIGHT == height)) ||
@@ -112,15 +128,15 @@ check_window_state() {  # window screen menu-button title-regex normal-width nor
 
     # Maximised again and left, it comes back maximised and restores to where it was.
     toggle_maximised "$window"
-    maximised "$window" || fail "$screen does not maximise again"
+    eventually maximised "$window" || fail "$screen does not maximise again"
     window=$(leave_and_come_back "$window" "$screen" "$button" "$title" close)
-    maximised "$window" || fail "$screen maximised by the user comes back restored"
+    eventually maximised "$window" || fail "$screen maximised by the user comes back restored"
     toggle_maximised "$window"
     client_geometry "$window"
     [[ "$X $Y $WIDTH $HEIGHT" == "$moved" ]] ||
         fail "$screen restores to $X $Y $WIDTH $HEIGHT after hide and show, not $moved"
     toggle_maximised "$window"
-    maximised "$window" || fail "$screen does not maximise at the end"
+    eventually maximised "$window" || fail "$screen does not maximise at the end"
     echo "$window"
 }
 
