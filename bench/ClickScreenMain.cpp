@@ -12,8 +12,8 @@
 
 #include "BarArrows.h"
 #include "Controls.h"
-#include "Pantallas.h"
 #include "QtSurface.h"
+#include "ScreenSet.h"
 #include "Variables.h"
 #include "VerticalBar.h"
 #include "frmDirecta.h"
@@ -42,7 +42,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     cinematica::Variables variables;
-    cinematica::Pantallas pantallas(variables);
+    cinematica::ScreenSet pantallas(variables);
     pantallas.principal().show();
     QWidget& screen = inverse ? static_cast<QWidget&>(pantallas.inversa())
                               : static_cast<QWidget&>(pantallas.directa());
