@@ -1,7 +1,8 @@
 // One kinematics screen of the program, opened from the menu, started and maximised,
 // for the real-display measurer (bench/realclick.c), which clicks one of its bars'
-// arrows: "directa" (the shoulder bar) or "inversa" (the x bar). It tells the window
-// and the arrows' places on standard output (BarArrows.h) and runs until it is ended.
+// arrows: "directa" (the shoulder bar) or "inversa" (the x bar; "inversa vsY" for the y
+// bar). It tells the window and the arrows' places on standard output (BarArrows.h) and
+// runs until it is ended.
 
 #include <QApplication>
 #include <QPushButton>
@@ -12,8 +13,8 @@
 
 #include "BarArrows.h"
 #include "Controls.h"
-#include "Pantallas.h"
 #include "QtSurface.h"
+#include "ScreenSet.h"
 #include "Variables.h"
 #include "VerticalBar.h"
 #include "frmDirecta.h"
@@ -38,11 +39,11 @@ int main(int argc, char* argv[]) {
     cinematica::setUpApplication(app);
     const bool inverse = argc > 1 && std::strcmp(argv[1], "inversa") == 0;
     if (argc < 2 || (!inverse && std::strcmp(argv[1], "directa") != 0)) {
-        std::fprintf(stderr, "usage: %s directa|inversa\n", argv[0]);
+        std::fprintf(stderr, "usage: %s directa|inversa [name of the bar]\n", argv[0]);
         return 2;
     }
     cinematica::Variables variables;
-    cinematica::Pantallas pantallas(variables);
+    cinematica::ScreenSet pantallas(variables);
     pantallas.principal().show();
     QWidget& screen = inverse ? static_cast<QWidget&>(pantallas.inversa())
                               : static_cast<QWidget&>(pantallas.directa());
@@ -51,8 +52,8 @@ int main(int argc, char* argv[]) {
     runEventsFor(800);
     screen.findChild<QPushButton*>(QStringLiteral("cmdIni"))->click();
     runEventsFor(300);
-    auto* bar =
-        screen.findChild<cinematica::VerticalBar*>(QString::fromUtf8(inverse ? "vsX" : "vshombro"));
+    const char* barName = argc > 2 ? argv[2] : inverse ? "vsX" : "vshombro";
+    auto* bar = screen.findChild<cinematica::VerticalBar*>(QString::fromUtf8(barName));
     if (bar == nullptr) {
         std::fputs("click_screen: no bar\n", stderr);
         return 1;

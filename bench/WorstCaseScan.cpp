@@ -113,7 +113,7 @@ int main(int argc, char* argv[]) {
         return denominator < 1 ? 2 : scanByTime(denominator);
     }
     const auto plain = [](float x, float y, float z) {
-        return cinematica::reference::literalSearch(x, y, z);
+        return cinematica::reference::stepByStepSearch(x, y, z);
     };
     if (argc == 5 && std::string(argv[1]) == "--target") {
         const float x = std::strtof(argv[2], nullptr), y = std::strtof(argv[3], nullptr),

@@ -7,6 +7,10 @@
 #include <QPushButton>
 #include <QScreen>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "CaptionButton.h"
 #include "VerticalBar.h"
 
@@ -26,6 +30,14 @@ QFont screenFont() {
 }
 
 void setUpApplication(QApplication& app) {
+#if defined(__GLIBC__)
+    // A screen that is hidden hands its window's backing store (8 MB at 1920 x 1080)
+    // back. glibc would then raise its threshold for mapping large blocks to that size,
+    // and large buffers made afterwards (a paint's clip spans, images) would come from
+    // the heap, where freed ones stay in the resident set. A fixed threshold, glibc's
+    // default one, keeps them mapped and returned when freed.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     app.setQuitOnLastWindowClosed(false);
     QApplication::setFont(screenFont());
 }

@@ -23,7 +23,7 @@ constexpr qreal kLineWidth = 2.0;
 // more for rounding.
 constexpr double kReach = 3.0;
 
-// Rows of the bands a repaint region is coarsened to (see coarsened()).
+// Rows of the bands a repaint region is coarsened to (see settle()).
 constexpr int kBandHeight = 64;
 
 // Whether the segment from a to b comes within kReach of the rectangle (Liang-Barsky
@@ -147,53 +147,58 @@ void QtSurface::settle() {
     }
     // Where a shape differs from the one at the same place in the order, both the old
     // and the new one are repainted; every shape over them is painted again with them.
-    QRegion dirty;
+    // Qt's raster engine keeps the spans of a clip region in one buffer of the region's
+    // height times its number of rectangles, 16 bytes each; with the corners (below)
+    // the height is the whole area, so a step that moves the arm (a hundred rectangles
+    // at 1920 x 1080) would take 2 MB for each paint. The region is therefore made of
+    // one rectangle per band of rows, and the buffer stays near 300 KB; painting more
+    // pixels than changed is harmless, they get the values of a full paint. The bands
+    // are gathered directly: a region made by adding the shapes' rectangles one by one
+    // costs a sort of the region's rectangles for each.
     const std::size_t common = std::min(shown_.size(), shapes_.size());
     for (std::size_t i = 0; i < common; ++i) {
         if (!(shown_[i] == shapes_[i])) {
-            dirty += pixelBounds(shown_[i], mapping);
-            dirty += pixelBounds(shapes_[i], mapping);
+            addToBands(pixelBounds(shown_[i], mapping));
+            addToBands(pixelBounds(shapes_[i], mapping));
         }
     }
     for (std::size_t i = common; i < shown_.size(); ++i) {
-        dirty += pixelBounds(shown_[i], mapping);
+        addToBands(pixelBounds(shown_[i], mapping));
     }
     for (std::size_t i = common; i < shapes_.size(); ++i) {
-        dirty += pixelBounds(shapes_[i], mapping);
+        addToBands(pixelBounds(shapes_[i], mapping));
     }
     shown_ = shapes_;
+    const QRegion dirty = takeBands();
     if (!dirty.isEmpty()) {
         // Qt's raster engine cuts a line at the bounding rectangle of the painter's clip
         // before it rasterises it, which can move the antialiasing of the line's edge
         // pixels by a level. With the two corner pixels in the region its bounding
         // rectangle is the whole area: no line is cut, every pixel painted gets the
         // value a full paint gives it, and only the region's pixels are painted.
-        update(withCorners(coarsened(dirty)));
+        update(withCorners(dirty));
     }
 }
 
-QRegion QtSurface::coarsened(const QRegion& region) const {
-    // Qt's raster engine keeps the spans of a clip region in one buffer of the region's
-    // height times its number of rectangles, 16 bytes each; with the corners the height
-    // is the whole area, so a step that moves the arm (a hundred rectangles at 1920 x
-    // 1080) would take 2 MB for each paint. With one rectangle per band of rows the
-    // buffer stays near 300 KB. Painting more pixels than changed is harmless: they get
-    // the values of a full paint.
-    const QRect whole = rect();
-    if (whole.isEmpty()) {
-        return {};
+void QtSurface::addToBands(const QRect& rect) {
+    const QRect whole = this->rect();
+    const QRect r = rect.intersected(whole);
+    if (r.isEmpty()) {
+        return;
     }
-    std::vector<QRect> bands(static_cast<std::size_t>(whole.height() / kBandHeight + 1));
-    for (const QRect& r : region.intersected(whole)) {
-        for (int band = r.top() / kBandHeight; band <= r.bottom() / kBandHeight; ++band) {
-            const QRect rows(whole.left(), band * kBandHeight, whole.width(), kBandHeight);
-            QRect& box = bands[static_cast<std::size_t>(band)];
-            box = box.united(r.intersected(rows));
-        }
+    bands_.resize(static_cast<std::size_t>(whole.height() / kBandHeight + 1));
+    for (int band = r.top() / kBandHeight; band <= r.bottom() / kBandHeight; ++band) {
+        const QRect rows(whole.left(), band * kBandHeight, whole.width(), kBandHeight);
+        QRect& box = bands_[static_cast<std::size_t>(band)];
+        box = box.united(r.intersected(rows));
     }
+}
+
+QRegion QtSurface::takeBands() {
     QRegion result;
-    for (const QRect& box : bands) {
+    for (QRect& box : bands_) {
         result += box;
+        box = QRect();
     }
     return result;
 }

@@ -98,9 +98,12 @@ class QtSurface : public QWidget, public Surface {
     // The region with the area's top-left and bottom-right pixels added: a paint in it
     // is clipped to a region whose bounding rectangle is the whole area.
     QRegion withCorners(const QRegion& region) const;
-    // A region that holds the given one's part on the area and has at most one
-    // rectangle in each band of rows: the bounding rectangle of that part in the band.
-    QRegion coarsened(const QRegion& region) const;
+    // Adds a rectangle's part on the area to the bands of rows a repaint region is
+    // coarsened to (bands_): each band keeps the bounding rectangle of what it was given.
+    void addToBands(const QRect& r);
+    // The bands' rectangles as a region (at most one in each band of rows), and the
+    // bands emptied.
+    QRegion takeBands();
     // Every pixel the shape can touch on a drawing area with this mapping.
     static QRect pixelBounds(const Shape& s, const Mapping& mapping);
 
@@ -115,6 +118,8 @@ class QtSurface : public QWidget, public Surface {
     bool settlePending_ = false;
     // The last paint asked for itself to be painted again in full-bounds form.
     bool correcting_ = false;
+    // The band rectangles of the repaint region being made, one per band of rows.
+    std::vector<QRect> bands_;
     // The paint event's batch of lines in one colour, kept to spare allocations.
     mutable std::vector<QLineF> batch_;
     // Shapes at the start of the picture that markBackground() named its background.
