@@ -2,9 +2,9 @@
 
 #include <QPoint>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <cstdio>
+
+#include "BarParts.h"
 
 namespace cinematica::bench {
 
@@ -14,20 +14,8 @@ namespace cinematica::bench {
 // in the screen's pixels; a click on the upper arrow lowers QScrollBar::value(), so n
 // and m are the clicks each arrow can still make before its end.
 inline void announceBar(QWidget& window, QScrollBar& bar) {
-    QStyleOptionSlider option;
-    option.initFrom(&bar);
-    option.subControls = QStyle::SC_All;
-    option.orientation = Qt::Vertical;
-    option.minimum = bar.minimum();
-    option.maximum = bar.maximum();
-    option.sliderPosition = bar.sliderPosition();
-    option.sliderValue = bar.value();
-    option.singleStep = bar.singleStep();
-    option.pageStep = bar.pageStep();
-    option.upsideDown = bar.invertedAppearance();
     const auto centre = [&](QStyle::SubControl part) {
-        const QRect r = bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
-        return (bar.mapToGlobal(r.center()) * bar.devicePixelRatio());
+        return bar.mapToGlobal(test::partOf(bar, part).center()) * bar.devicePixelRatio();
     };
     const QPoint up = centre(QStyle::SC_ScrollBarSubLine);
     const QPoint down = centre(QStyle::SC_ScrollBarAddLine);

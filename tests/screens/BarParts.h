@@ -1,16 +1,16 @@
 #pragma once
 
 #include <QRect>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
 
-#include "VerticalBar.h"
-
 namespace cinematica::test {
 
-// Where the style puts one part of a bar (an arrow, the track above or below the thumb,
-// the thumb itself), in the bar's own coordinates, so tests can click it as a user would.
-inline QRect partOf(VerticalBar& bar, QStyle::SubControl part) {
+// Where the style puts one part of a vertical scroll bar (an arrow, the track above or
+// below the thumb, the thumb itself), in the bar's own coordinates, so tests and the
+// real-display bench can click it as a user would.
+inline QRect partOf(QScrollBar& bar, QStyle::SubControl part) {
     QStyleOptionSlider option;
     option.initFrom(&bar);
     option.subControls = QStyle::SC_All;
