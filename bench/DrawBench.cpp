@@ -20,10 +20,10 @@ namespace {
 
 // The forward screen's home pose in radians, as its bars give it.
 struct HomePose {
-    float t0 = degreesToRadians(0);
-    float t1 = degreesToRadians(90);
-    float t2 = degreesToRadians(-90);
-    float t3 = degreesToRadians(0);
+    float t0 = degreesToRadians(kHomePose[0]);
+    float t1 = degreesToRadians(kHomePose[1]);
+    float t2 = degreesToRadians(kHomePose[2]);
+    float t3 = degreesToRadians(kHomePose[3]);
 };
 
 struct RecordedScene {
