@@ -52,6 +52,17 @@ class CommaNumpunct : public std::numpunct<char> {
     std::string do_grouping() const override { return "\1"; }
 };
 
+// Runs the built program on the input and waits for it to end on its own.
+bool runProgram(QProcess& process, const QStringList& args, const QString& input) {
+    process.start(QStringLiteral(CINEMATICA_CALC_PATH), args);
+    if (!process.waitForStarted()) {
+        return false;
+    }
+    process.write(input.toUtf8());
+    process.closeWriteChannel();
+    return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit;
+}
+
 }  // namespace
 
 class CalculatorTest : public QObject {
@@ -389,16 +400,13 @@ void CalculatorTest::executable() {
     QFETCH(int, code);
 
     QProcess process;
-    process.start(QStringLiteral(CINEMATICA_CALC_PATH), args);
-    QVERIFY(process.waitForStarted());
-    process.write(input.toUtf8());
-    process.closeWriteChannel();
-    QVERIFY(process.waitForFinished(30000));
-    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QVERIFY(runProgram(process, args, input));
     QCOMPARE(process.exitCode(), code);
 
     const QString err = QString::fromUtf8(process.readAllStandardError());
-    QCOMPARE(err.count('\n'), code == 0 ? 0 : err.count('\n'));
+    if (code == 0) {
+        QCOMPARE(err, QString());
+    }
     if (!args.contains("-o")) {
         const Run expected = runCalculator(args, input);
         QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()), expected.out);
@@ -426,12 +434,7 @@ void CalculatorTest::fullOutput() {
     QFETCH(QString, input);
     QProcess process;
     process.setStandardOutputFile(QStringLiteral("/dev/full"));
-    process.start(QStringLiteral(CINEMATICA_CALC_PATH), args);
-    QVERIFY(process.waitForStarted());
-    process.write(input.toUtf8());
-    process.closeWriteChannel();
-    QVERIFY(process.waitForFinished(30000));
-    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QVERIFY(runProgram(process, args, input));
     QCOMPARE(process.exitCode(), Calculator::kOutputFailed);
     QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
              QStringLiteral("cinematica-calc: no se pudo escribir la salida estándar: %1\n")
