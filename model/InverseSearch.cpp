@@ -164,10 +164,11 @@ CandidateRuns candidatesInReach(double r, double z) {
 }  // namespace
 
 // For each candidate the forearm (10) and hand (8) are solved in closed form from the
-// elbow point; the step-by-step scan checks the result by recomputing the gripper base,
-// which the candidates that get that far always pass (8, below). The checks are
-// ordered so that a hopeless candidate costs as little as possible; a candidate is
-// accepted exactly when all of these hold, every comparison strict:
+// elbow point; a scan that followed every step would then check the result by
+// recomputing the gripper base, a check every candidate that gets that far passes (8,
+// below), so it is not made. The checks are ordered so that a hopeless candidate costs
+// as little as possible; a candidate is accepted exactly when all of these hold, every
+// comparison strict:
 //   |r - gr| < 0.05, |z - gz| < 0.05, elbow limits on teta2, wrist limits on teta3.
 // Every formula keeps its own order of operations, so the accepted angles are the same
 // bits whichever checks were done first.
@@ -249,7 +250,8 @@ CandidateRuns candidatesInReach(double r, double z) {
 //    target of the plane y = 0 in steps of 1/64 over [-35, 35] and of 20 million random
 //    targets in the box [-35, 35]^3 reached this check 4.5 million times; it always
 //    passed, with at most 7.1e-15 between the gripper base and the target. So the
-//    accepted angles are taken as they are, without the four sines and cosines of that computation.
+//    accepted angles are taken as they are, without the four sines and cosines of that
+//    computation.
 Solution BuscarSolucion(float x, float y, float z) {
     Solution none;
     if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) {
