@@ -3,6 +3,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <signal.h>
+#include <unistd.h>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -92,6 +94,7 @@ class CalculatorTest : public QObject {
     void executable();
     void fullOutput_data();
     void fullOutput();
+    void readerGone_data();
     void readerGone();
 };
 
@@ -437,27 +440,69 @@ void CalculatorTest::fullOutput() {
     QVERIFY(runProgram(process, args, input));
     QCOMPARE(process.exitCode(), Calculator::kOutputFailed);
     QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
-             QStringLiteral("cinematica-calc: no se pudo escribir la salida estándar: %1\n")
-                 .arg(QString::fromLocal8Bit(std::strerror(ENOSPC))));
+             QStringLiteral("cinematica-calc: no se pudo escribir la salida estándar: no queda "
+                            "espacio en el disco\n"));
 }
 
-// With SIGPIPE ignored and the reader gone after one line, an endless input is left at
-// once: the run ends (the test would hang otherwise) with the broken pipe named.
+// A shell pipeline in a process group of its own, so that everything in it ends with the
+// test even when the test fails half-way (ending the shell alone would leave the rest
+// of the pipeline running).
+class Pipeline {
+  public:
+    explicit Pipeline(const QString& script) {
+        shell_.setProgram(QStringLiteral("/bin/sh"));
+        shell_.setArguments({"-c", script, QStringLiteral(CINEMATICA_CALC_PATH)});
+        shell_.setChildProcessModifier([] { ::setpgid(0, 0); });
+        shell_.start();
+    }
+    ~Pipeline() {
+        if (shell_.processId() > 0) {
+            ::kill(-static_cast<pid_t>(shell_.processId()), SIGKILL);
+        }
+        shell_.waitForFinished(5000);
+    }
+    Pipeline(const Pipeline&) = delete;
+    Pipeline& operator=(const Pipeline&) = delete;
+
+    // The pipeline's error output once it has ended by itself.
+    bool finish(QString& err) {
+        if (!shell_.waitForFinished(30000)) {
+            return false;
+        }
+        err = QString::fromUtf8(shell_.readAllStandardError());
+        return true;
+    }
+
+  private:
+    QProcess shell_;
+};
+
+void CalculatorTest::readerGone_data() {
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("expected");
+    // Ignored (as a parent may leave it): the run ends with the broken pipe named.
+    QTest::newRow("SIGPIPE ignored")
+        << "trap '' PIPE;"
+        << QStringLiteral(
+               "cinematica-calc: no se pudo escribir la salida estándar: el lector se "
+               "ha ido (tubería rota)\n"
+               "status %1\n")
+               .arg(Calculator::kOutputFailed);
+    // The default, as in a shell: the signal ends the run quietly, as `| head` expects.
+    QTest::newRow("SIGPIPE as it comes") << "" << QStringLiteral("status %1\n").arg(128 + SIGPIPE);
+}
+
+// The reader goes away after one line of an endless input: the run ends at once (the
+// test would time out otherwise).
 void CalculatorTest::readerGone() {
-    QProcess shell;
-    shell.setProgram(QStringLiteral("/bin/sh"));
-    shell.setArguments({"-c",
-                        "trap '' PIPE; yes '0 90 -90 0' 2>/dev/null | (\"$0\" directa --tsv; echo "
-                        "\"status $?\" >&2) | "
-                        "head -n 1 >/dev/null",
-                        QStringLiteral(CINEMATICA_CALC_PATH)});
-    shell.start();
-    QVERIFY(shell.waitForFinished(60000));
-    const QString err = QString::fromUtf8(shell.readAllStandardError());
-    QCOMPARE(err, QStringLiteral("cinematica-calc: no se pudo escribir la salida estándar: %1\n"
-                                 "status %2\n")
-                      .arg(QString::fromLocal8Bit(std::strerror(EPIPE)))
-                      .arg(Calculator::kOutputFailed));
+    QFETCH(QString, setup);
+    QFETCH(QString, expected);
+    Pipeline pipeline(setup +
+                      "yes '0 90 -90 0' 2>/dev/null | (\"$0\" directa --tsv; echo \"status $?\" "
+                      ">&2) | head -n 1 >/dev/null");
+    QString err;
+    QVERIFY(pipeline.finish(err));
+    QCOMPARE(err, expected);
 }
 
 void CalculatorTest::optionErrors_data() {

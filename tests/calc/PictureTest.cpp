@@ -324,11 +324,11 @@ void PictureTest::failedWritesLeaveNothing_data() {
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("reason");
     QTest::newRow("no such folder") << "falta/p.png"
-                                    << "No such file or directory";
+                                    << "la carpeta no existe";
     QTest::newRow("a folder") << "carpeta.png"
-                              << "";
+                              << "es una carpeta";
     QTest::newRow("under a file") << "archivo.txt/p.png"
-                                  << "";
+                                  << "una parte de la ruta no es una carpeta";
 }
 
 // The write fails before or while the file is written: one line naming the path, the
@@ -350,7 +350,8 @@ void PictureTest::failedWritesLeaveNothing() {
     QVERIFY2(run.err.startsWith(
                  QStringLiteral("cinematica-calc: no se pudo escribir \"%1\": ").arg(path)),
              qPrintable(run.err));
-    QVERIFY(run.err.contains(reason));
+    QCOMPARE(run.err,
+             QStringLiteral("cinematica-calc: no se pudo escribir \"%1\": %2\n").arg(path, reason));
     QCOMPARE(filesIn(dir.path()), before);
     QVERIFY(QFileInfo(dir.filePath("carpeta.png")).isDir());
     QVERIFY(QDir(dir.filePath("carpeta.png")).isEmpty());
