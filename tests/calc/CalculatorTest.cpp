@@ -81,6 +81,10 @@ class CalculatorTest : public QObject {
     void tsvAnswersTheGoodLines();
     void usage_data();
     void usage();
+    void numberTextsReadAlike_data();
+    void numberTextsReadAlike();
+    void heightsReadAsNumbers_data();
+    void heightsReadAsNumbers();
     void outputIgnoresTheLocale();
     void optionErrors_data();
     void optionErrors();
@@ -345,6 +349,68 @@ void CalculatorTest::usage() {
     }
 }
 
+void CalculatorTest::numberTextsReadAlike_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("plain") << "18";
+    QTest::newRow("plus sign") << "+18";
+    QTest::newRow("plus and minus") << "+-18";
+    QTest::newRow("two pluses") << "++18";
+    QTest::newRow("exponent") << "1.8e1";
+    QTest::newRow("hexadecimal") << "0x12";
+    QTest::newRow("beyond a float") << "1e39";
+    QTest::newRow("underflow") << "1e-50";
+    QTest::newRow("just short enough") << QString(254, '0') + "18";
+    QTest::newRow("too long") << QString(300, '0') + "18";
+}
+
+// A number text is read the same as an argument and as a --tsv field: the same answer,
+// or the same complaint about the same text.
+void CalculatorTest::numberTextsReadAlike() {
+    QFETCH(QString, text);
+    const Run argument = runCalculator({"inversa", text, "0", "12"});
+    const Run field = runCalculator({"inversa", "--tsv"}, text + " 0 12\n");
+    QCOMPARE(field.code, argument.code);
+    if (argument.code == 0) {
+        QCOMPARE(field.err, QString());
+        const Run plain = runCalculator({"inversa", "18", "0", "12"});
+        QCOMPARE(argument.out, plain.out);
+        QVERIFY(field.out.startsWith("18\t0\t12\tSI hay solución\t106\t"));
+    } else {
+        const QString argumentPlace = "cinematica-calc: argumento 1 (x): ";
+        const QString fieldPlace = QString::fromUtf8("cinematica-calc: línea 1, campo 1 (x): ");
+        QVERIFY2(argument.err.startsWith(argumentPlace), qPrintable(argument.err));
+        QVERIFY2(field.err.startsWith(fieldPlace), qPrintable(field.err));
+        QCOMPARE(field.err.mid(fieldPlace.size()), argument.err.mid(argumentPlace.size()));
+    }
+}
+
+void CalculatorTest::heightsReadAsNumbers_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("height");
+    QTest::newRow("plus sign") << "+12"
+                               << "12";
+    QTest::newRow("decimal point") << "12.0"
+                                   << "12";
+    QTest::newRow("exponent") << "1.2e1"
+                              << "12";
+    QTest::newRow("negative zero") << "-0"
+                                   << "0";
+    QTest::newRow("lowest") << "-30"
+                            << "-30";
+}
+
+// A height is any number text that is whole and within -30 to 30.
+void CalculatorTest::heightsReadAsNumbers() {
+    QFETCH(QString, text);
+    QFETCH(QString, height);
+    const Run given = runCalculator({"alcance", "--tsv", "--z", text});
+    const Run plain = runCalculator({"alcance", "--tsv", "--z", height});
+    QCOMPARE(given.code, 0);
+    QCOMPARE(given.err, QString());
+    QCOMPARE(plain.code, 0);
+    QCOMPARE(given.out, plain.out);
+}
+
 // With a decimal comma and digit grouping in the global locale and in the output stream,
 // the output is unchanged.
 void CalculatorTest::outputIgnoresTheLocale() {
@@ -555,6 +621,13 @@ void CalculatorTest::optionErrors_data() {
     QTest::newRow("height out of range")
         << QStringList{"alcance", "--tsv", "--z", "31"} << 2
         << R"(cinematica-calc: --z: "31" no es una altura entera de -30 a 30)";
+    // Read as every number is read: one sign, not a plus before a minus.
+    QTest::newRow("height with two signs")
+        << QStringList{"alcance", "--tsv", "--z", "+-5"} << 2
+        << R"(cinematica-calc: --z: "+-5" no es una altura entera de -30 a 30)";
+    QTest::newRow("size with two signs")
+        << pose + QStringList{"--tamaño", "+-5x10", "-o", "OUT/p.png"} << 2
+        << R"(cinematica-calc: --tamaño: "+-5x10" no es ANCHOxALTO en píxeles, de 1 a 4096 cada uno)";
     QTest::newRow("height of a pose")
         << pose + QStringList{"--z", "3", "-o", "OUT/p.png"} << 2
         << R"(cinematica-calc: opción no válida aquí: "--z" (--help))";
