@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "ForwardKinematics.h"
 #include "IsometricView.h"
 #include "Surface.h"
 #include "Wireframe.h"
@@ -36,6 +37,13 @@ class ArmScene {
 
     // The view the arm is drawn in (the screens set it when they are started).
     void setView() { view_.setView(); }
+
+    // The arm alone, without a readout, for callers that write the readout texts in a
+    // number format of their own; gives the joint positions it drew.
+    JointPositions drawArm(const float& tet0, const float& tet1, const float& tet2,
+                           const float& tet3);
+    JointPositions drawArm(const double& tet0, const double& tet1, const double& tet2,
+                           const double& tet3);
 
     GripperBaseReadout Calcular(const float& tet0, const float& tet1, const float& tet2,
                                 const float& tet3);
