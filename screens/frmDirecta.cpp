@@ -9,7 +9,7 @@
 #include "ButtonBinding.h"
 #include "Controls.h"
 #include "DirectaSteps.h"
-#include "LocaleNumberFormat.h"
+#include "QtNumberLocale.h"
 #include "QtSurface.h"
 #include "ScreenLayout.h"
 #include "ScreenSet.h"
@@ -23,7 +23,7 @@ class DirectaBindings {
     ButtonBinding cmdIni, cmdHome, cmdSalir, cmdPinza;
     BarBinding vsCintura, vshombro, vscodo, vsmuneca;
     BoxBinding txtcintura, txthombro, txtcodo, txtmuneca, cx, cy, cz;
-    LocaleNumberFormat format;
+    QtNumberLocale locale;
 
     DirectaSteps::Controls controls() {
         return {cmdIni,     cmdHome,   cmdSalir, cmdPinza,  vsCintura, vshombro, vscodo, vsmuneca,
@@ -41,8 +41,8 @@ frmDirecta::frmDirecta(ScreenSet& screens) : KinematicsScreen(directaLayout()) {
         ButtonBinding(*cmdPinza_), BarBinding(*vsCintura_), BarBinding(*vshombro_),
         BarBinding(*vscodo_), BarBinding(*vsmuneca_), BoxBinding(*txtcintura_),
         BoxBinding(*txthombro_), BoxBinding(*txtcodo_), BoxBinding(*txtmuneca_), BoxBinding(*cx_),
-        BoxBinding(*cy_), BoxBinding(*cz_), LocaleNumberFormat()});
-    steps_ = std::make_unique<DirectaSteps>(screens.variables(), bindings_->format, *this, screens,
+        BoxBinding(*cy_), BoxBinding(*cz_), QtNumberLocale()});
+    steps_ = std::make_unique<DirectaSteps>(screens.variables(), bindings_->locale, *this, screens,
                                             bindings_->controls());
     steps_->loadStep();
 }

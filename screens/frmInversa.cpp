@@ -12,8 +12,8 @@
 #include "Controls.h"
 #include "InversaSteps.h"
 #include "LabelBinding.h"
-#include "LocaleNumberFormat.h"
 #include "PictureBox.h"
+#include "QtNumberLocale.h"
 #include "QtSurface.h"
 #include "ScreenAccessibility.h"
 #include "ScreenLayout.h"
@@ -29,7 +29,7 @@ class InversaBindings {
     BarBinding vsX, vsY, vsZ;
     BoxBinding txtX, txtY, txtZ, txtcintura, txthombro, txtcodo, txtmuneca;
     LabelBinding lblSol;
-    LocaleNumberFormat format;
+    QtNumberLocale locale;
 
     InversaSteps::Controls controls() {
         return {cmdIni, cmdHome, cmdPinza,   cmdSalir,  vsX,     vsY,       vsZ,   txtX,
@@ -66,8 +66,8 @@ frmInversa::frmInversa(ScreenSet& screens) : KinematicsScreen(inversaLayout()) {
         ButtonBinding(*cmdSalir_), BarBinding(*vsX_), BarBinding(*vsY_), BarBinding(*vsZ_),
         BoxBinding(*txtX_), BoxBinding(*txtY_), BoxBinding(*txtZ_), BoxBinding(*txtcintura_),
         BoxBinding(*txthombro_), BoxBinding(*txtcodo_), BoxBinding(*txtmuneca_),
-        LabelBinding(*lblSol_, verdictSet), LocaleNumberFormat()});
-    steps_ = std::make_unique<InversaSteps>(screens.variables(), bindings_->format, *this, screens,
+        LabelBinding(*lblSol_, verdictSet), QtNumberLocale()});
+    steps_ = std::make_unique<InversaSteps>(screens.variables(), bindings_->locale, *this, screens,
                                             bindings_->controls());
 }
 

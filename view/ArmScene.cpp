@@ -11,8 +11,8 @@ namespace {
 // The whole arm for one pose. Angle is float or double: the elevations handed to the
 // orientation step are summed in the precision of the angles, as the kinematics does.
 template <typename Angle>
-JointPositions drawWholeArm(IsometricView& view, Wireframe& wireframe, const Angle& tet0,
-                            const Angle& tet1, const Angle& tet2, const Angle& tet3) {
+JointPositions drawArm(IsometricView& view, Wireframe& wireframe, const Angle& tet0,
+                       const Angle& tet1, const Angle& tet2, const Angle& tet3) {
     const JointPositions j = CalcularArticulaciones(tet0, tet1, tet2, tet3);
     const Angle elevation2 = tet1 + tet2;
     const Angle elevation3 = elevation2 + tet3;
@@ -47,9 +47,9 @@ JointPositions drawWholeArm(IsometricView& view, Wireframe& wireframe, const Ang
 
 template <typename Angle>
 JointAnglesReadout jointAngles(const Angle& tet0, const Angle& tet1, const Angle& tet2,
-                               const Angle& tet3) {
-    return {wholeDegreesText(tet0), wholeDegreesText(tet1), wholeDegreesText(tet2),
-            wholeDegreesText(tet3)};
+                               const Angle& tet3, const NumberFormat& format) {
+    return {wholeDegreesText(tet0, format), wholeDegreesText(tet1, format),
+            wholeDegreesText(tet2, format), wholeDegreesText(tet3, format)};
 }
 
 }  // namespace
@@ -61,32 +61,22 @@ void ArmScene::frame() {
     view_.frame();
 }
 
-JointPositions ArmScene::drawArm(const float& tet0, const float& tet1, const float& tet2,
-                                 const float& tet3) {
-    return drawWholeArm(view_, wireframe_, tet0, tet1, tet2, tet3);
-}
-
-JointPositions ArmScene::drawArm(const double& tet0, const double& tet1, const double& tet2,
-                                 const double& tet3) {
-    return drawWholeArm(view_, wireframe_, tet0, tet1, tet2, tet3);
-}
-
 GripperBaseReadout ArmScene::Calcular(const float& tet0, const float& tet1, const float& tet2,
-                                      const float& tet3) {
-    const JointPositions j = drawArm(tet0, tet1, tet2, tet3);
-    return {tenthsText(j.Tx), tenthsText(j.Ty), tenthsText(j.Tz)};
+                                      const float& tet3, const NumberFormat& format) {
+    const JointPositions j = drawArm(view_, wireframe_, tet0, tet1, tet2, tet3);
+    return {tenthsText(j.Tx, format), tenthsText(j.Ty, format), tenthsText(j.Tz, format)};
 }
 
 JointAnglesReadout ArmScene::PonerLineas(const float& tet0, const float& tet1, const float& tet2,
-                                         const float& tet3) {
-    drawArm(tet0, tet1, tet2, tet3);
-    return jointAngles(tet0, tet1, tet2, tet3);
+                                         const float& tet3, const NumberFormat& format) {
+    drawArm(view_, wireframe_, tet0, tet1, tet2, tet3);
+    return jointAngles(tet0, tet1, tet2, tet3, format);
 }
 
 JointAnglesReadout ArmScene::PonerLineas(const double& tet0, const double& tet1, const double& tet2,
-                                         const double& tet3) {
-    drawArm(tet0, tet1, tet2, tet3);
-    return jointAngles(tet0, tet1, tet2, tet3);
+                                         const double& tet3, const NumberFormat& format) {
+    drawArm(view_, wireframe_, tet0, tet1, tet2, tet3);
+    return jointAngles(tet0, tet1, tet2, tet3, format);
 }
 
 }  // namespace cinematica

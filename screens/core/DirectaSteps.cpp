@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Readout.h"
 #include "TypedNumber.h"
 #include "Variables.h"
 
@@ -10,15 +11,15 @@ namespace cinematica {
 namespace {
 
 // The boxes hold only the screen's own whole numbers, in the user's number format.
-float numberOfText(const std::string& text, const NumberFormat& format) {
-    return static_cast<float>(readNumber(text, format).value_or(0.0));
+float numberOfText(const std::string& text, const NumberLocale& locale) {
+    return static_cast<float>(readNumber(text, locale).value_or(0.0));
 }
 
 }  // namespace
 
-DirectaSteps::DirectaSteps(Variables& variables, const NumberFormat& format, DrawingArea& area,
+DirectaSteps::DirectaSteps(Variables& variables, const NumberLocale& locale, DrawingArea& area,
                            Navigation& navigation, const Controls& controls)
-    : KinematicsSteps(ScreenName::directa, variables, format, area, navigation), c_(controls) {
+    : KinematicsSteps(ScreenName::directa, variables, locale, area, navigation), c_(controls) {
     c_.vsCintura.onValueChanged([this] { jointStep(c_.vsCintura, c_.txtcintura); });
     c_.vshombro.onValueChanged([this] { jointStep(c_.vshombro, c_.txthombro); });
     c_.vscodo.onValueChanged([this] { jointStep(c_.vscodo, c_.txtcodo); });
@@ -31,10 +32,10 @@ DirectaSteps::DirectaSteps(Variables& variables, const NumberFormat& format, Dra
 
 void DirectaSteps::Calcular(const float& tet0, const float& tet1, const float& tet2,
                             const float& tet3) {
-    const JointPositions j = scene_.drawArm(tet0, tet1, tet2, tet3);
-    c_.cx.setText(format_.tenthsText(j.Tx));
-    c_.cy.setText(format_.tenthsText(j.Ty));
-    c_.cz.setText(format_.tenthsText(j.Tz));
+    const GripperBaseReadout readout = scene_.Calcular(tet0, tet1, tet2, tet3, locale_.format());
+    c_.cx.setText(readout.cx);
+    c_.cy.setText(readout.cy);
+    c_.cz.setText(readout.cz);
 }
 
 void DirectaSteps::LeerBarras() {
@@ -52,7 +53,7 @@ void DirectaSteps::redraw() {
 
 void DirectaSteps::jointStep(const Bar& bar, Box& box) {
     clearAndFrame();
-    box.setText(format_.wholeText(bar.value()));
+    box.setText(wholeText(bar.value(), locale_.format()));
     LeerBarras();
     Calcular(variables_.teta0, variables_.teta1, variables_.teta2, variables_.teta3);
 }
@@ -101,10 +102,10 @@ void DirectaSteps::startStep() {
     c_.cmdPinza.setEnabled(true);
 
     variables_.pinzaAbierta = -1;
-    variables_.grados[0] = numberOfText(c_.txtcintura.text(), format_);
-    variables_.grados[1] = numberOfText(c_.txthombro.text(), format_);
-    variables_.grados[2] = numberOfText(c_.txtcodo.text(), format_);
-    variables_.grados[3] = numberOfText(c_.txtmuneca.text(), format_);
+    variables_.grados[0] = numberOfText(c_.txtcintura.text(), locale_);
+    variables_.grados[1] = numberOfText(c_.txthombro.text(), locale_);
+    variables_.grados[2] = numberOfText(c_.txtcodo.text(), locale_);
+    variables_.grados[3] = numberOfText(c_.txtmuneca.text(), locale_);
     variables_.convertPoseToRadians();
     variables_.IniciarModelo();
 

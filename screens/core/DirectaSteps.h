@@ -35,7 +35,7 @@ class DirectaSteps : public KinematicsSteps {
 
     // Attaches the steps to the buttons' clicks and the bars' value changes; the
     // controls stay as they are until loadStep().
-    DirectaSteps(Variables& variables, const NumberFormat& format, DrawingArea& area,
+    DirectaSteps(Variables& variables, const NumberLocale& locale, DrawingArea& area,
                  Navigation& navigation, const Controls& controls);
 
     // Draws the arm in the given pose (radians) and writes the gripper base into cx, cy, cz.

@@ -2,14 +2,15 @@
 
 #include "AngleConversion.h"
 #include "InverseSearch.h"
+#include "Readout.h"
 #include "TypedNumber.h"
 #include "Variables.h"
 
 namespace cinematica {
 
-InversaSteps::InversaSteps(Variables& variables, const NumberFormat& format, DrawingArea& area,
+InversaSteps::InversaSteps(Variables& variables, const NumberLocale& locale, DrawingArea& area,
                            Navigation& navigation, const Controls& controls)
-    : KinematicsSteps(ScreenName::inversa, variables, format, area, navigation), c_(controls) {
+    : KinematicsSteps(ScreenName::inversa, variables, locale, area, navigation), c_(controls) {
     c_.vsX.onValueChanged([this] { barStep(c_.txtX, c_.vsX); });
     c_.vsY.onValueChanged([this] { barStep(c_.txtY, c_.vsY); });
     c_.vsZ.onValueChanged([this] { barStep(c_.txtZ, c_.vsZ); });
@@ -19,22 +20,21 @@ InversaSteps::InversaSteps(Variables& variables, const NumberFormat& format, Dra
     c_.cmdSalir.onClicked([this] { leaveStep(); });
 }
 
+void InversaSteps::writeJointAngles(const JointAnglesReadout& readout) {
+    c_.txtcintura.setText(readout.cintura);
+    c_.txthombro.setText(readout.hombro);
+    c_.txtcodo.setText(readout.codo);
+    c_.txtmuneca.setText(readout.muneca);
+}
+
 void InversaSteps::PonerLineas(const float& tet0, const float& tet1, const float& tet2,
                                const float& tet3) {
-    scene_.drawArm(tet0, tet1, tet2, tet3);
-    c_.txtcintura.setText(format_.wholeDegreesText(tet0));
-    c_.txthombro.setText(format_.wholeDegreesText(tet1));
-    c_.txtcodo.setText(format_.wholeDegreesText(tet2));
-    c_.txtmuneca.setText(format_.wholeDegreesText(tet3));
+    writeJointAngles(scene_.PonerLineas(tet0, tet1, tet2, tet3, locale_.format()));
 }
 
 void InversaSteps::PonerLineas(const double& tet0, const double& tet1, const double& tet2,
                                const double& tet3) {
-    scene_.drawArm(tet0, tet1, tet2, tet3);
-    c_.txtcintura.setText(format_.wholeDegreesText(tet0));
-    c_.txthombro.setText(format_.wholeDegreesText(tet1));
-    c_.txtcodo.setText(format_.wholeDegreesText(tet2));
-    c_.txtmuneca.setText(format_.wholeDegreesText(tet3));
+    writeJointAngles(scene_.PonerLineas(tet0, tet1, tet2, tet3, locale_.format()));
 }
 
 void InversaSteps::redraw(const float& tet0, const float& tet1, const float& tet2,
@@ -44,10 +44,10 @@ void InversaSteps::redraw(const float& tet0, const float& tet1, const float& tet
 }
 
 std::optional<std::array<float, 4>> InversaSteps::readJointBoxes() const {
-    const auto cintura = readDegreesAsRadians(c_.txtcintura.text(), format_);
-    const auto hombro = readDegreesAsRadians(c_.txthombro.text(), format_);
-    const auto codo = readDegreesAsRadians(c_.txtcodo.text(), format_);
-    const auto muneca = readDegreesAsRadians(c_.txtmuneca.text(), format_);
+    const auto cintura = readDegreesAsRadians(c_.txtcintura.text(), locale_);
+    const auto hombro = readDegreesAsRadians(c_.txthombro.text(), locale_);
+    const auto codo = readDegreesAsRadians(c_.txtcodo.text(), locale_);
+    const auto muneca = readDegreesAsRadians(c_.txtmuneca.text(), locale_);
     if (!cintura || !hombro || !codo || !muneca) {
         return std::nullopt;
     }
@@ -55,9 +55,9 @@ std::optional<std::array<float, 4>> InversaSteps::readJointBoxes() const {
 }
 
 void InversaSteps::calculo() {
-    const auto x = readSingle(c_.txtX.text(), format_);
-    const auto y = readSingle(c_.txtY.text(), format_);
-    const auto z = readSingle(c_.txtZ.text(), format_);
+    const auto x = readSingle(c_.txtX.text(), locale_);
+    const auto y = readSingle(c_.txtY.text(), locale_);
+    const auto z = readSingle(c_.txtZ.text(), locale_);
     // A target box without a number leaves the screen as it is.
     if (!x || !y || !z) {
         return;
@@ -77,7 +77,7 @@ void InversaSteps::calculo() {
 void InversaSteps::barStep(Box& box, const Bar& bar) {
     // The bar's own box takes its value, in the user's number format, before the search
     // reads all three boxes.
-    box.setText(format_.wholeText(bar.value()));
+    box.setText(wholeText(bar.value(), locale_.format()));
     calculo();
 }
 

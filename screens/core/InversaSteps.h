@@ -38,7 +38,7 @@ class InversaSteps : public KinematicsSteps {
 
     // Attaches the steps to the buttons' clicks and the bars' value changes; the
     // controls stay as they are until the first event.
-    InversaSteps(Variables& variables, const NumberFormat& format, DrawingArea& area,
+    InversaSteps(Variables& variables, const NumberLocale& locale, DrawingArea& area,
                  Navigation& navigation, const Controls& controls);
 
     // Reads the target boxes, runs the search and shows its verdict; with a solution it
@@ -58,6 +58,7 @@ class InversaSteps : public KinematicsSteps {
 
   private:
     void barStep(Box& box, const Bar& bar);
+    void writeJointAngles(const JointAnglesReadout& readout);
     void redraw(const float& tet0, const float& tet1, const float& tet2, const float& tet3);
     // The four joint boxes in radians, or nothing when one of them holds no number.
     std::optional<std::array<float, 4>> readJointBoxes() const;

@@ -3,10 +3,10 @@
 namespace cinematica {
 
 KinematicsSteps::KinematicsSteps(ScreenName screen, Variables& variables,
-                                 const NumberFormat& format, DrawingArea& area,
+                                 const NumberLocale& locale, DrawingArea& area,
                                  Navigation& navigation)
     : variables_(variables),
-      format_(format),
+      locale_(locale),
       area_(area),
       scene_(variables, area.surface()),
       screen_(screen),

@@ -21,7 +21,7 @@ class KinematicsSteps {
     void circulo(double x, double y, double z) { scene_.circulo(x, y, z); }
 
   protected:
-    KinematicsSteps(ScreenName screen, Variables& variables, const NumberFormat& format,
+    KinematicsSteps(ScreenName screen, Variables& variables, const NumberLocale& locale,
                     DrawingArea& area, Navigation& navigation);
     ~KinematicsSteps() = default;
 
@@ -31,7 +31,7 @@ class KinematicsSteps {
     void backToMenu();
 
     Variables& variables_;
-    const NumberFormat& format_;
+    const NumberLocale& locale_;
     DrawingArea& area_;
     ArmScene scene_;
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "NumberFormat.h"
 #include "Surface.h"
 
 namespace cinematica {
@@ -29,7 +30,7 @@ namespace cinematica {
 //   - DrawingArea: the Surface a kinematics screen draws on (view/Surface.h).
 //   - Navigation: hides one screen and then shows another (creating it on first use,
 //     which runs its load step), and ends the program.
-//   - NumberFormat: the user's number format, to write and to read number texts.
+//   - NumberLocale: the user's number format, to write and to read number texts.
 // The controls' places, captions, ends and tab order come from ScreenLayout.h.
 //
 // All of it runs on one thread, inside the event that started it.
@@ -112,18 +113,13 @@ class Navigation {
     virtual void endProgram() = 0;
 };
 
-// The user's number format. The texts the steps write and read go through it, so that
-// the decimal separator, the minus sign and the digits are the locale's.
-class NumberFormat {
+// The user's number format, as the binding's locale gives it at the moment of each
+// call: how the steps write numbers (view/NumberFormat.h, used by view/Readout.h) and how
+// they read what a user typed. PlainNumberLocale is one for a given NumberFormat.
+class NumberLocale {
   public:
-    virtual ~NumberFormat() = default;
-    // A whole number ("90", "-90").
-    virtual std::string wholeText(int value) const = 0;
-    // The readouts of the arm scene: a coordinate rounded to one decimal, an angle in
-    // radians as whole degrees (view/Readout.h gives the rounding).
-    virtual std::string tenthsText(float value) const = 0;
-    virtual std::string wholeDegreesText(float radians) const = 0;
-    virtual std::string wholeDegreesText(double radians) const = 0;
+    virtual ~NumberLocale() = default;
+    virtual NumberFormat format() const = 0;
     // The number a text stands for in this format, or nothing. The text comes without
     // surrounding spaces and direction marks and is at most 255 UTF-16 units long;
     // the rest of the reading (TypedNumber.h) is the same for every binding.

@@ -73,12 +73,12 @@ std::optional<float> toSingle(double value) {
     return static_cast<float>(value);
 }
 
-std::optional<double> readNumber(std::string_view text, const NumberFormat& format) {
+std::optional<double> readNumber(std::string_view text, const NumberLocale& locale) {
     const std::optional<std::string> bare = bareText(text);
     if (!bare) {
         return std::nullopt;
     }
-    const std::optional<double> value = format.readNumber(*bare);
+    const std::optional<double> value = locale.readNumber(*bare);
     if (!value || !std::isfinite(*value)) {
         return std::nullopt;
     }
@@ -86,13 +86,13 @@ std::optional<double> readNumber(std::string_view text, const NumberFormat& form
     return *value == 0 ? 0.0 : *value;
 }
 
-std::optional<float> readSingle(std::string_view text, const NumberFormat& format) {
-    const std::optional<double> value = readNumber(text, format);
+std::optional<float> readSingle(std::string_view text, const NumberLocale& locale) {
+    const std::optional<double> value = readNumber(text, locale);
     return value ? toSingle(*value) : std::nullopt;
 }
 
-std::optional<float> readDegreesAsRadians(std::string_view text, const NumberFormat& format) {
-    const std::optional<double> degrees = readNumber(text, format);
+std::optional<float> readDegreesAsRadians(std::string_view text, const NumberLocale& locale) {
+    const std::optional<double> degrees = readNumber(text, locale);
     // The same arithmetic as degreesToRadians, checked before it is stored as a float.
     if (!degrees || !toSingle(*degrees * kPi / 180.0)) {
         return std::nullopt;

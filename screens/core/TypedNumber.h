@@ -18,15 +18,15 @@ namespace cinematica {
 std::optional<float> toSingle(double value);
 
 // A finite 64-bit number; "-0" reads as 0.
-std::optional<double> readNumber(std::string_view text, const NumberFormat& format);
+std::optional<double> readNumber(std::string_view text, const NumberLocale& locale);
 
 // A target coordinate: the number converted to a 32-bit float. A value beyond the
 // float range is no number here.
-std::optional<float> readSingle(std::string_view text, const NumberFormat& format);
+std::optional<float> readSingle(std::string_view text, const NumberLocale& locale);
 
 // A joint angle typed in degrees: the 64-bit number × 3.1416 / 180, stored as a 32-bit
 // float (degreesToRadians). An angle is no number when its radians would not fit a
 // float, nor its degrees converted back (radiansToDegrees, as grados keeps them).
-std::optional<float> readDegreesAsRadians(std::string_view text, const NumberFormat& format);
+std::optional<float> readDegreesAsRadians(std::string_view text, const NumberLocale& locale);
 
 }  // namespace cinematica

@@ -6,12 +6,10 @@ namespace cinematica {
 
 // The user's number format as Qt gives it: the default QLocale at the moment of each
 // call, so a change of the default takes effect at the next text written or read.
-class LocaleNumberFormat : public NumberFormat {
+// Typed texts are read by QLocale itself, as they always were on the desktop.
+class QtNumberLocale : public NumberLocale {
   public:
-    std::string wholeText(int value) const override;
-    std::string tenthsText(float value) const override;
-    std::string wholeDegreesText(float radians) const override;
-    std::string wholeDegreesText(double radians) const override;
+    NumberFormat format() const override;
     std::optional<double> readNumber(std::string_view text) const override;
 };
 
