@@ -7,8 +7,8 @@
 
 namespace cinematica {
 
-NumberFormat QtNumberLocale::format() const {
-    return numberFormatOf(QLocale());
+NumberSymbols QtNumberLocale::symbols() const {
+    return numberSymbolsOf(QLocale());
 }
 
 std::optional<double> QtNumberLocale::readNumber(std::string_view text) const {

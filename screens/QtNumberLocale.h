@@ -9,7 +9,7 @@ namespace cinematica {
 // Typed texts are read by QLocale itself, as they always were on the desktop.
 class QtNumberLocale : public NumberLocale {
   public:
-    NumberFormat format() const override;
+    NumberSymbols symbols() const override;
     std::optional<double> readNumber(std::string_view text) const override;
 };
 

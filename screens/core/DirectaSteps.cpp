@@ -32,7 +32,7 @@ DirectaSteps::DirectaSteps(Variables& variables, const NumberLocale& locale, Dra
 
 void DirectaSteps::Calcular(const float& tet0, const float& tet1, const float& tet2,
                             const float& tet3) {
-    const GripperBaseReadout readout = scene_.Calcular(tet0, tet1, tet2, tet3, locale_.format());
+    const GripperBaseReadout readout = scene_.Calcular(tet0, tet1, tet2, tet3, locale_.symbols());
     c_.cx.setText(readout.cx);
     c_.cy.setText(readout.cy);
     c_.cz.setText(readout.cz);
@@ -53,7 +53,7 @@ void DirectaSteps::redraw() {
 
 void DirectaSteps::jointStep(const Bar& bar, Box& box) {
     clearAndFrame();
-    box.setText(wholeText(bar.value(), locale_.format()));
+    box.setText(wholeText(bar.value(), locale_.symbols()));
     LeerBarras();
     Calcular(variables_.teta0, variables_.teta1, variables_.teta2, variables_.teta3);
 }

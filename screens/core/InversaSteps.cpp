@@ -29,12 +29,12 @@ void InversaSteps::writeJointAngles(const JointAnglesReadout& readout) {
 
 void InversaSteps::PonerLineas(const float& tet0, const float& tet1, const float& tet2,
                                const float& tet3) {
-    writeJointAngles(scene_.PonerLineas(tet0, tet1, tet2, tet3, locale_.format()));
+    writeJointAngles(scene_.PonerLineas(tet0, tet1, tet2, tet3, locale_.symbols()));
 }
 
 void InversaSteps::PonerLineas(const double& tet0, const double& tet1, const double& tet2,
                                const double& tet3) {
-    writeJointAngles(scene_.PonerLineas(tet0, tet1, tet2, tet3, locale_.format()));
+    writeJointAngles(scene_.PonerLineas(tet0, tet1, tet2, tet3, locale_.symbols()));
 }
 
 void InversaSteps::redraw(const float& tet0, const float& tet1, const float& tet2,
@@ -77,7 +77,7 @@ void InversaSteps::calculo() {
 void InversaSteps::barStep(Box& box, const Bar& bar) {
     // The bar's own box takes its value, in the user's number format, before the search
     // reads all three boxes.
-    box.setText(wholeText(bar.value(), locale_.format()));
+    box.setText(wholeText(bar.value(), locale_.symbols()));
     calculo();
 }
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "NumberFormat.h"
+#include "NumberSymbols.h"
 #include "Surface.h"
 
 namespace cinematica {
@@ -114,12 +114,12 @@ class Navigation {
 };
 
 // The user's number format, as the binding's locale gives it at the moment of each
-// call: how the steps write numbers (view/NumberFormat.h, used by view/Readout.h) and how
-// they read what a user typed. PlainNumberLocale is one for a given NumberFormat.
+// call: how the steps write numbers (the symbols view/Readout.h writes them with) and how
+// they read what a user typed. PlainNumberLocale is one for given symbols.
 class NumberLocale {
   public:
     virtual ~NumberLocale() = default;
-    virtual NumberFormat format() const = 0;
+    virtual NumberSymbols symbols() const = 0;
     // The number a text stands for in this format, or nothing. The text comes without
     // surrounding spaces and direction marks and is at most 255 UTF-16 units long;
     // the rest of the reading (TypedNumber.h) is the same for every binding.
