@@ -524,7 +524,16 @@ void PictureTest::oneFilePerLine() {
     const Run missing =
         runCalculator({"dibujar", "--tsv", "-o", dir.filePath("falta/")}, "0 90 -90 0\n");
     QCOMPARE(missing.code, Calculator::kPictureNotWritten);
-    QCOMPARE(missing.err.count('\n'), 1);
+    QCOMPARE(missing.err, QStringLiteral("cinematica-calc: no se pudo escribir en \"%1\": la "
+                                         "carpeta no existe\n")
+                              .arg(dir.filePath("falta/")));
+    // A file where the folder should be is named as such.
+    const Run notAFolder =
+        runCalculator({"dibujar", "--tsv", "-o", dir.filePath("sola.png")}, "0 90 -90 0\n");
+    QCOMPARE(notAFolder.code, Calculator::kPictureNotWritten);
+    QCOMPARE(notAFolder.err, QStringLiteral("cinematica-calc: no se pudo escribir en \"%1\": "
+                                            "no es una carpeta\n")
+                                 .arg(dir.filePath("sola.png")));
 }
 
 void PictureTest::oneFilePerLineInverse() {
