@@ -1,10 +1,13 @@
 #include "PictureFile.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSaveFile>
 #include <QString>
 #include <QSvgGenerator>
+
+#include "Quoting.h"
 
 namespace cinematica {
 
@@ -44,13 +47,20 @@ const char* PictureFile::extension(Format format) {
 PictureFile::PictureFile(std::string path, Format format)
     : path_(std::move(path)), format_(format) {}
 
-std::string PictureFile::write(QSize size, const Painter& paint) const {
+Expected<void> PictureFile::write(QSize size, const Painter& paint) const {
+    const auto failed = [&](const std::string& reason) {
+        return Error{exit_status::kPictureNotWritten,
+                     "no se pudo escribir " + quotePrintable(path_, 4096) + ": " + reason};
+    };
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
+        return failed("hace falta una QApplication para dibujar");
+    }
     QSaveFile file(QString::fromStdString(path_));
     // Never write over the target in place: without a temporary file beside it there
     // is no write at all.
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly)) {
-        return file.errorString().toStdString();
+        return failed(file.errorString().toStdString());
     }
     if (format_ == Format::Png) {
         // Opaque, as the drawing area is.
@@ -61,9 +71,8 @@ std::string PictureFile::write(QSize size, const Painter& paint) const {
         }
         if (!image.save(&file, "PNG")) {
             file.cancelWriting();
-            return file.error() != QFileDevice::NoError
-                       ? file.errorString().toStdString()
-                       : std::string("no se pudo codificar el PNG");
+            return failed(file.error() != QFileDevice::NoError ? file.errorString().toStdString()
+                                                               : "no se pudo codificar el PNG");
         }
     } else {
         QSvgGenerator generator;
@@ -74,13 +83,13 @@ std::string PictureFile::write(QSize size, const Painter& paint) const {
         QPainter painter;
         if (!painter.begin(&generator)) {
             file.cancelWriting();
-            return "no se pudo empezar el SVG";
+            return failed("no se pudo empezar el SVG");
         }
         paint(painter, size);
         painter.end();
     }
     if (!file.commit()) {
-        return file.errorString().toStdString();
+        return failed(file.errorString().toStdString());
     }
     return {};
 }

@@ -7,6 +7,8 @@
 
 #include <QSize>
 
+#include "Error.h"
+
 class QPainter;
 
 namespace cinematica {
@@ -26,9 +28,11 @@ class PictureFile {
 
     PictureFile(std::string path, Format format);
 
-    // Paints the picture at the given size and writes it; on failure returns what went
-    // wrong, otherwise an empty string.
-    std::string write(QSize size, const Painter& paint) const;
+    const std::string& path() const { return path_; }
+
+    // Paints the picture at the given size and writes it. The error (exit status 4)
+    // names the file and the reason. Painting needs a QApplication.
+    Expected<void> write(QSize size, const Painter& paint) const;
 
   private:
     std::string path_;

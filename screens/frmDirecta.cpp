@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "Controls.h"
+#include "LocaleReadout.h"
 #include "NumberReading.h"
 #include "QtSurface.h"
 #include "ScreenSet.h"
@@ -148,10 +149,10 @@ void frmDirecta::buildControls() {
 
 void frmDirecta::Calcular(const float& tet0, const float& tet1, const float& tet2,
                           const float& tet3) {
-    const GripperBaseReadout readout = scene().Calcular(tet0, tet1, tet2, tet3);
-    cx_->setText(readout.cx);
-    cy_->setText(readout.cy);
-    cz_->setText(readout.cz);
+    const GripperBaseReadout readout = scene().Calcular(tet0, tet1, tet2, tet3, numberFormatOf());
+    cx_->setText(QString::fromStdString(readout.cx));
+    cy_->setText(QString::fromStdString(readout.cy));
+    cz_->setText(QString::fromStdString(readout.cz));
 }
 
 void frmDirecta::circulo(double x, double y, double z) {

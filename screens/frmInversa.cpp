@@ -11,10 +11,10 @@
 #include "AngleConversion.h"
 #include "Controls.h"
 #include "InverseSearch.h"
+#include "LocaleReadout.h"
 #include "NumberReading.h"
 #include "PictureBox.h"
 #include "QtSurface.h"
-#include "Readout.h"
 #include "ScreenAccessibility.h"
 #include "ScreenSet.h"
 #include "Twips.h"
@@ -157,20 +157,20 @@ void frmInversa::buildControls() {
 }
 
 void frmInversa::writeJointAngles(const JointAnglesReadout& readout) {
-    txtcintura_->setText(readout.cintura);
-    txthombro_->setText(readout.hombro);
-    txtcodo_->setText(readout.codo);
-    txtmuneca_->setText(readout.muneca);
+    txtcintura_->setText(QString::fromStdString(readout.cintura));
+    txthombro_->setText(QString::fromStdString(readout.hombro));
+    txtcodo_->setText(QString::fromStdString(readout.codo));
+    txtmuneca_->setText(QString::fromStdString(readout.muneca));
 }
 
 void frmInversa::PonerLineas(const float& tet0, const float& tet1, const float& tet2,
                              const float& tet3) {
-    writeJointAngles(scene().PonerLineas(tet0, tet1, tet2, tet3));
+    writeJointAngles(scene().PonerLineas(tet0, tet1, tet2, tet3, numberFormatOf()));
 }
 
 void frmInversa::PonerLineas(const double& tet0, const double& tet1, const double& tet2,
                              const double& tet3) {
-    writeJointAngles(scene().PonerLineas(tet0, tet1, tet2, tet3));
+    writeJointAngles(scene().PonerLineas(tet0, tet1, tet2, tet3, numberFormatOf()));
 }
 
 void frmInversa::redraw(const float& tet0, const float& tet1, const float& tet2,
