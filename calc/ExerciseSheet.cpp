@@ -3,8 +3,6 @@
 #include <set>
 #include <utility>
 
-#include <QLocale>
-
 #include "AngleConversion.h"
 #include "BarRanges.h"
 #include "Readout.h"
@@ -15,11 +13,11 @@ namespace cinematica {
 namespace {
 
 std::string tenths(float value) {
-    return tenthsText(value, QLocale::c()).toStdString();
+    return tenthsText(value, NumberFormat{});
 }
 
 std::string wholeDegrees(double radians) {
-    return wholeDegreesText(radians, QLocale::c()).toStdString();
+    return wholeDegreesText(radians, NumberFormat{});
 }
 
 std::string joined(const std::vector<std::string>& cells, const char* separator) {

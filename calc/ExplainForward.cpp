@@ -3,8 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include <QLocale>
-
 #include "AngleConversion.h"
 #include "ForwardKinematics.h"
 #include "NumberText.h"
@@ -28,7 +26,7 @@ std::string degrees(float value) {
 }
 
 std::string screenTenths(float value) {
-    return tenthsText(value, QLocale::c()).toStdString();
+    return tenthsText(value, NumberFormat{});
 }
 
 // The working of one coordinate that adds a link's share, reach × factor or a height,

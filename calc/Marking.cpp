@@ -367,11 +367,17 @@ Expected<Marking> markAnswers(std::string_view keyText, std::string_view keyName
         const std::vector<std::string>& want = expected.fields;
         const std::size_t first = 1 + columns.given.size();
         // What the key expects, in full, for a case left unanswered.
-        std::string all;
-        for (std::size_t i = first; i < columns.count(); ++i) {
+        // ("x 11.1, y 19.2, z 17.6", or "SI hay solución (cintura 0, hombro 90, ...)").
+        std::string all = inverse ? want[first] : "";
+        std::string angles;
+        for (std::size_t i = first + (inverse ? 1 : 0); i < columns.count(); ++i) {
             if (!want[i].empty()) {
-                all += (all.empty() ? "" : ", ") + columns.answers[i - first] + " " + want[i];
+                std::string& list = inverse ? angles : all;
+                list += (list.empty() ? "" : ", ") + columns.answers[i - first] + " " + want[i];
             }
+        }
+        if (!angles.empty()) {
+            all += " (" + angles + ")";
         }
         std::string line = "caso " + std::to_string(number) + ": ";
         const auto answer = answers->find(number);

@@ -128,15 +128,15 @@ void ExerciseSheetTest::casesFitTheBars() {
 }
 
 void ExerciseSheetTest::keyHoldsTheScreensAnswers() {
-    const QLocale c = QLocale::c();
+    const cinematica::NumberFormat c;  // the plain one, with a point
     const ExerciseSheet forward(Kind::Directa, 5, 30);
     for (const ExerciseSheet::Case& k : forward.cases()) {
         const cinematica::JointPositions j = cinematica::CalcularArticulaciones(
             cinematica::degreesToRadians(k.given[0]), cinematica::degreesToRadians(k.given[1]),
             cinematica::degreesToRadians(k.given[2]), cinematica::degreesToRadians(k.given[3]));
-        const std::vector<std::string> expected = {cinematica::tenthsText(j.Tx, c).toStdString(),
-                                                   cinematica::tenthsText(j.Ty, c).toStdString(),
-                                                   cinematica::tenthsText(j.Tz, c).toStdString()};
+        const std::vector<std::string> expected = {cinematica::tenthsText(j.Tx, c),
+                                                   cinematica::tenthsText(j.Ty, c),
+                                                   cinematica::tenthsText(j.Tz, c)};
         QCOMPARE(forward.answers(k), expected);
     }
     const ExerciseSheet inverse(Kind::Inversa, 5, 30);
@@ -147,10 +147,10 @@ void ExerciseSheetTest::keyHoldsTheScreensAnswers() {
         const std::vector<std::string> answers = inverse.answers(k);
         QCOMPARE(answers[0], std::string(s.verdict()));
         if (s.found) {
-            QCOMPARE(answers[1], cinematica::wholeDegreesText(s.teta0, c).toStdString());
-            QCOMPARE(answers[2], cinematica::wholeDegreesText(s.teta1, c).toStdString());
-            QCOMPARE(answers[3], cinematica::wholeDegreesText(s.teta2, c).toStdString());
-            QCOMPARE(answers[4], cinematica::wholeDegreesText(s.teta3, c).toStdString());
+            QCOMPARE(answers[1], cinematica::wholeDegreesText(s.teta0, c));
+            QCOMPARE(answers[2], cinematica::wholeDegreesText(s.teta1, c));
+            QCOMPARE(answers[3], cinematica::wholeDegreesText(s.teta2, c));
+            QCOMPARE(answers[4], cinematica::wholeDegreesText(s.teta3, c));
         }
     }
     // The key's lines: the case, what was given, the answers, tab-separated.
