@@ -149,7 +149,7 @@ void frmDirecta::buildControls() {
 
 void frmDirecta::Calcular(const float& tet0, const float& tet1, const float& tet2,
                           const float& tet3) {
-    const GripperBaseReadout readout = scene().Calcular(tet0, tet1, tet2, tet3, numberFormatOf());
+    const GripperBaseReadout readout = scene().Calcular(tet0, tet1, tet2, tet3, numberSymbolsOf());
     cx_->setText(QString::fromStdString(readout.cx));
     cy_->setText(QString::fromStdString(readout.cy));
     cz_->setText(QString::fromStdString(readout.cz));

@@ -165,12 +165,12 @@ void frmInversa::writeJointAngles(const JointAnglesReadout& readout) {
 
 void frmInversa::PonerLineas(const float& tet0, const float& tet1, const float& tet2,
                              const float& tet3) {
-    writeJointAngles(scene().PonerLineas(tet0, tet1, tet2, tet3, numberFormatOf()));
+    writeJointAngles(scene().PonerLineas(tet0, tet1, tet2, tet3, numberSymbolsOf()));
 }
 
 void frmInversa::PonerLineas(const double& tet0, const double& tet1, const double& tet2,
                              const double& tet3) {
-    writeJointAngles(scene().PonerLineas(tet0, tet1, tet2, tet3, numberFormatOf()));
+    writeJointAngles(scene().PonerLineas(tet0, tet1, tet2, tet3, numberSymbolsOf()));
 }
 
 void frmInversa::redraw(const float& tet0, const float& tet1, const float& tet2,
