@@ -13,11 +13,11 @@ namespace cinematica {
 namespace {
 
 std::string tenths(float value) {
-    return tenthsText(value, NumberFormat{});
+    return tenthsText(value, NumberSymbols{});
 }
 
 std::string wholeDegrees(double radians) {
-    return wholeDegreesText(radians, NumberFormat{});
+    return wholeDegreesText(radians, NumberSymbols{});
 }
 
 std::string joined(const std::vector<std::string>& cells, const char* separator) {

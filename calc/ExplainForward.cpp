@@ -26,7 +26,7 @@ std::string degrees(float value) {
 }
 
 std::string screenTenths(float value) {
-    return tenthsText(value, NumberFormat{});
+    return tenthsText(value, NumberSymbols{});
 }
 
 // The working of one coordinate that adds a link's share, reach × factor or a height,

@@ -128,7 +128,7 @@ void ExerciseSheetTest::casesFitTheBars() {
 }
 
 void ExerciseSheetTest::keyHoldsTheScreensAnswers() {
-    const cinematica::NumberFormat c;  // the plain one, with a point
+    const cinematica::NumberSymbols c;  // the plain one, with a point
     const ExerciseSheet forward(Kind::Directa, 5, 30);
     for (const ExerciseSheet::Case& k : forward.cases()) {
         const cinematica::JointPositions j = cinematica::CalcularArticulaciones(
