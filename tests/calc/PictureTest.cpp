@@ -248,6 +248,8 @@ class PictureTest : public QObject {
     void svgHasItsViewBox();
     void gripperOption_data();
     void gripperOption();
+    void posesTheScreenCannotShow_data();
+    void posesTheScreenCannotShow();
 };
 
 void PictureTest::pngIsTheForwardScreensDrawing_data() {
@@ -748,6 +750,46 @@ void PictureTest::gripperOption() {
     QCOMPARE(open, plain);
     QVERIFY(!closed.isEmpty());
     QVERIFY(closed != open);
+}
+
+void PictureTest::posesTheScreenCannotShow_data() {
+    QTest::addColumn<QStringList>("pose");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("within every bar") << QStringList{"-45", "120", "-100", "50"} << QString();
+    QTest::newRow("at the other ends") << QStringList{"45", "45", "-20", "-35"} << QString();
+    QTest::newRow("waist too far")
+        << QStringList{"46", "90", "-90", "0"} << "(46, 90, -90, 0): cintura 46 fuera de -45 a 45";
+    QTest::newRow("shoulder too low") << QStringList{"0", "44.5", "-90", "0"}
+                                      << "(0, 44.5, -90, 0): hombro 44.5 fuera de 45 a 120";
+    QTest::newRow("elbow too high")
+        << QStringList{"0", "90", "-19", "0"} << "(0, 90, -19, 0): codo -19 fuera de -100 a -20";
+    QTest::newRow("wrist, the first named of two")
+        << QStringList{"0", "90", "-90", "51"} << "(0, 90, -90, 51): muñeca 51 fuera de -35 a 50";
+}
+
+// A pose no bar of the forward screen can be set to is drawn all the same, with one line
+// of warning; the run still succeeds.
+void PictureTest::posesTheScreenCannotShow() {
+    QFETCH(QStringList, pose);
+    QFETCH(QString, warning);
+    const QString prefix = QStringLiteral(
+        "cinematica-calc: aviso: la pantalla de cinemática directa no puede "
+        "mostrar la pose ");
+    QTemporaryDir dir;
+    const Run single =
+        runCalculator(QStringList{"dibujar"} + pose + QStringList{"-o", dir.filePath("p.png")});
+    QCOMPARE(single.code, 0);
+    QCOMPARE(single.err, warning.isEmpty() ? QString() : prefix + warning + "\n");
+    QVERIFY(!QImage(dir.filePath("p.png")).isNull());
+
+    const Run lines =
+        runCalculator({"dibujar", "--tsv", "-o", dir.path()}, "\n" + pose.join(' ') + "\n");
+    QCOMPARE(lines.code, 0);
+    QCOMPARE(lines.err, warning.isEmpty() ? QString()
+                                          : QString(prefix).replace(
+                                                "aviso:", QString::fromUtf8("línea 2: aviso:")) +
+                                                warning + "\n");
+    QVERIFY(!QImage(dir.filePath("linea-000002.png")).isNull());
 }
 
 QTEST_MAIN(PictureTest)
