@@ -11,6 +11,7 @@
 #include "PictureOptions.h"
 #include "PoseDrawing.h"
 #include "Quoting.h"
+#include "Readout.h"
 #include "TsvCases.h"
 
 namespace cinematica {
@@ -18,6 +19,7 @@ namespace cinematica {
 namespace {
 
 constexpr OptionSpec kOptions[] = {{"--tsv", false},
+                                   {"--como-pantalla", false},
                                    PictureOptions::kOptions[0],
                                    PictureOptions::kOptions[1],
                                    PictureOptions::kOptions[2],
@@ -56,7 +58,24 @@ std::string row(const std::vector<float>& target, const Solution& s) {
     return text + '\n';
 }
 
-int runTsv(const PictureOptions& pictures, Console& console) {
+// The target as read, the verdict and the joint boxes of the inverse screen: whole
+// degrees, as its scene writes them; nothing more without a solution (the screen leaves
+// the last pose standing).
+std::string screenRow(const std::vector<float>& target, const Solution& s) {
+    std::string text;
+    for (float value : target) {
+        text += shortest(value) + '\t';
+    }
+    text += s.verdict();
+    if (s.found) {
+        for (double t : {s.teta0, s.teta1, s.teta2, s.teta3}) {
+            text += '\t' + wholeDegreesText(t, {});
+        }
+    }
+    return text + '\n';
+}
+
+int runTsv(const PictureOptions& pictures, bool asOnScreen, Console& console) {
     if (pictures.wanted()) {
         if (const Expected<void> folder = pictures.checkFolder(); !folder) {
             return console.fail(folder.error());
@@ -85,7 +104,7 @@ int runTsv(const PictureOptions& pictures, Console& console) {
             }
             continue;
         }
-        console.out() << row(*target, s);
+        console.out() << (asOnScreen ? screenRow(*target, s) : row(*target, s));
         // A reader that went away or a full disk ends the run here, not at the end.
         if (const Expected<void> good = console.outputGood(); !good) {
             return console.fail(good.error());
@@ -114,8 +133,12 @@ int InversaCommand::run(const ArgumentList& args, Console& console) const {
     if (tsv && !args.positionals().empty()) {
         return console.fail(misplacedOption("--tsv"));
     }
+    const bool asOnScreen = args.has("--como-pantalla");
+    if (asOnScreen && (!tsv || pictures->wanted())) {
+        return console.fail(usageError("--como-pantalla solo vale con --tsv, sin -o (--help)"));
+    }
     if (tsv) {
-        return runTsv(*pictures, console);
+        return runTsv(*pictures, asOnScreen, console);
     }
     const Expected<std::vector<float>> target =
         CaseReader::target().fromArguments(args.positionals());

@@ -637,6 +637,15 @@ void CalculatorTest::optionErrors_data() {
     QTest::newRow("map file extension")
         << QStringList{"alcance", "-o", "OUT/mapa.bmp"} << 2
         << R"(cinematica-calc: -o: "OUT/mapa.bmp": extensión desconocida (se escribe .png o .svg))";
+    QTest::newRow("screen texts of one case")
+        << QStringList{"directa", "0", "90", "-90", "0", "--como-pantalla"} << 2
+        << "cinematica-calc: --como-pantalla solo vale con --tsv, sin -o (--help)";
+    QTest::newRow("screen texts of pictures")
+        << QStringList{"inversa", "--tsv", "--como-pantalla", "-o", "OUT"} << 2
+        << "cinematica-calc: --como-pantalla solo vale con --tsv, sin -o (--help)";
+    QTest::newRow("screen texts of a drawing")
+        << QStringList{"dibujar", "--tsv", "--como-pantalla", "-o", "OUT"} << 2
+        << R"(cinematica-calc: opción no válida aquí: "--como-pantalla" (--help))";
     // One argument too many is the command line written wrong.
     QTest::newRow("extra argument")
         << QStringList{"directa", "0", "90", "-90", "0", "5"} << 2

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -248,6 +250,7 @@ class PictureTest : public QObject {
     void svgHasItsViewBox();
     void gripperOption_data();
     void gripperOption();
+    void keysAsTheScreensShowThem();
     void posesTheScreenCannotShow_data();
     void posesTheScreenCannotShow();
 };
@@ -750,6 +753,75 @@ void PictureTest::gripperOption() {
     QCOMPARE(open, plain);
     QVERIFY(!closed.isEmpty());
     QVERIFY(closed != open);
+}
+
+// --tsv --como-pantalla answers each case with the texts the screens' own boxes show
+// after the bars are set to it: the forward screen's x, y, z, and the inverse screen's
+// verdict and joint angles.
+void PictureTest::keysAsTheScreensShowThem() {
+    cinematica::Variables variables;
+    cinematica::ScreenSet screens(variables);
+    const QList<QList<int>> poses{{30, 60, -45, 20},
+                                  {0, 90, -90, 0},
+                                  {-45, 120, -100, 50},
+                                  {45, 45, -20, -35},
+                                  {-7, 81, -33, 12}};
+    const QList<QList<int>> targets{{18, 0, 12}, {18, 19, 12}, {0, 0, 27},
+                                    {22, -9, 3}, {30, 0, 0},   {5, 5, 20}};
+
+    QString input, expected;
+    cinematica::frmDirecta& directa = screens.directa();
+    screens.navigate(screens.principal(), directa);
+    QVERIFY(QTest::qWaitForWindowExposed(&directa));
+    child<QPushButton>(directa, "cmdIni")->click();
+    const char* bars[] = {"vsCintura", "vshombro", "vscodo", "vsmuñeca"};
+    for (const QList<int>& pose : poses) {
+        QStringList fields;
+        for (int i = 0; i < 4; ++i) {
+            child<cinematica::VerticalBar>(directa, bars[i])->setBarValue(pose[i]);
+            fields << QString::number(pose[i]);
+        }
+        runEvents();
+        input += fields.join(' ') + '\n';
+        for (const char* box : {"cx", "cy", "cz"}) {
+            fields << child<QLineEdit>(directa, box)->text();
+        }
+        expected += fields.join('\t') + '\n';
+    }
+    const Run forward = runCalculator({"directa", "--tsv", "--como-pantalla"}, input);
+    QCOMPARE(forward.code, 0);
+    QCOMPARE(forward.err, QString());
+    QCOMPARE(forward.out, expected);
+
+    input.clear();
+    expected.clear();
+    cinematica::frmInversa& inversa = screens.inversa();
+    screens.navigate(directa, inversa);
+    QVERIFY(QTest::qWaitForWindowExposed(&inversa));
+    child<QPushButton>(inversa, "cmdIni")->click();
+    for (const QList<int>& target : targets) {
+        QStringList fields;
+        const char* targetBars[] = {"vsX", "vsY", "vsZ"};
+        for (int i = 0; i < 3; ++i) {
+            child<cinematica::VerticalBar>(inversa, targetBars[i])->setBarValue(target[i]);
+            fields << QString::number(target[i]);
+        }
+        runEvents();
+        input += fields.join(' ') + '\n';
+        const QString verdict = child<QLabel>(inversa, "lblSol")->text();
+        fields << verdict;
+        if (verdict.startsWith("SI")) {
+            for (const char* box : {"txtcintura", "txthombro", "txtcodo", "txtmuñeca"}) {
+                fields << child<QLineEdit>(inversa, box)->text();
+            }
+        }
+        expected += fields.join('\t') + '\n';
+    }
+    QVERIFY(expected.contains("NO hay"));
+    const Run inverse = runCalculator({"inversa", "--tsv", "--como-pantalla"}, input);
+    QCOMPARE(inverse.code, 0);
+    QCOMPARE(inverse.err, QString());
+    QCOMPARE(inverse.out, expected);
 }
 
 void PictureTest::posesTheScreenCannotShow_data() {
