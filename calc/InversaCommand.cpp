@@ -130,7 +130,7 @@ int InversaCommand::run(const ArgumentList& args, Console& console) const {
     const bool tsv = args.has("--tsv");
     const bool every = args.has("--todas");
     const Expected<PictureOptions> pictures =
-        PictureOptions::read(args, tsv, false, "inversa", PoseDrawing::kForwardScreenSize);
+        PictureOptions::read(args, tsv, false, "inversa", PoseDrawing::kInverseScreenSize);
     if (!pictures) {
         return console.fail(pictures.error());
     }
