@@ -45,8 +45,6 @@ class ArmScene {
                                    const double& tet3);
 
   private:
-    Variables& variables_;
-    Surface& surface_;
     IsometricView view_;
     Wireframe wireframe_;
 };
