@@ -15,6 +15,36 @@ namespace {
 // Rows of the bands a repaint region is gathered into (see regionToRepaint()).
 constexpr int kBandHeight = 64;
 
+// The columns a line from a to b (in pixels) can colour in the rows top to bottom, as
+// a rectangle of those rows; the whole of bounds where the line does not come near them.
+QRect lineColumns(QPointF a, QPointF b, int top, int bottom, const QRect& bounds) {
+    const double reach = Picture::kReach;
+    const double low = top - reach, high = bottom + 1 + reach;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    double x0 = a.x(), x1 = b.x();
+    if (dy != 0) {
+        double t0 = (low - a.y()) / dy, t1 = (high - a.y()) / dy;
+        if (t0 > t1) {
+            std::swap(t0, t1);
+        }
+        t0 = std::max(t0, 0.0);
+        t1 = std::min(t1, 1.0);
+        if (!(t0 <= t1)) {
+            return bounds;
+        }
+        x0 = a.x() + t0 * dx;
+        x1 = a.x() + t1 * dx;
+    }
+    if (x0 > x1) {
+        std::swap(x0, x1);
+    }
+    // Far off the area (a huge coordinate) the bounds clip it anyway.
+    constexpr double kLimit = 1 << 24;
+    const int left = static_cast<int>(std::floor(std::clamp(x0 - reach, -kLimit, kLimit))) - 1;
+    const int right = static_cast<int>(std::ceil(std::clamp(x1 + reach, -kLimit, kLimit))) + 1;
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 // The region with the area's top-left and bottom-right pixels added: a paint in it is
 // clipped to a region whose bounding rectangle is the whole area.
 QRegion withCorners(const QRegion& region, const QRect& area) {
@@ -50,15 +80,15 @@ QRegion IncrementalRepaint::regionToRepaint(const Picture& picture, const QRect&
         const std::size_t common = std::min(before.size(), after.size());
         for (std::size_t i = 0; i < common; ++i) {
             if (!(before[i] == after[i])) {
-                addToBands(Picture::pixelBounds(before[i], *mapping), area);
-                addToBands(Picture::pixelBounds(after[i], *mapping), area);
+                addToBands(before[i], *mapping, area);
+                addToBands(after[i], *mapping, area);
             }
         }
         for (std::size_t i = common; i < before.size(); ++i) {
-            addToBands(Picture::pixelBounds(before[i], *mapping), area);
+            addToBands(before[i], *mapping, area);
         }
         for (std::size_t i = common; i < after.size(); ++i) {
-            addToBands(Picture::pixelBounds(after[i], *mapping), area);
+            addToBands(after[i], *mapping, area);
         }
         region = takeBands();
     }
@@ -76,16 +106,22 @@ QRegion IncrementalRepaint::regionToRepaint(const Picture& picture, const QRect&
     return region.isEmpty() ? region : withCorners(region, area);
 }
 
-void IncrementalRepaint::addToBands(const QRect& rect, const QRect& area) {
-    const QRect r = rect.intersected(area);
+void IncrementalRepaint::addToBands(const Shape& shape, const ViewMapping& mapping,
+                                    const QRect& area) {
+    const QRect r = Picture::pixelBounds(shape, mapping).intersected(area);
     if (r.isEmpty()) {
         return;
     }
     bands_.resize(static_cast<std::size_t>(area.height() / kBandHeight + 1));
+    const QPointF a = mapping(shape.a), b = mapping(shape.b);
     for (int band = r.top() / kBandHeight; band <= r.bottom() / kBandHeight; ++band) {
         const QRect rows(area.left(), band * kBandHeight, area.width(), kBandHeight);
+        QRect part = r.intersected(rows);
+        if (!shape.isCircle) {
+            part &= lineColumns(a, b, part.top(), part.bottom(), part);
+        }
         QRect& box = bands_[static_cast<std::size_t>(band)];
-        box = box.united(r.intersected(rows));
+        box = box.united(part);
     }
 }
 

@@ -50,9 +50,10 @@ class IncrementalRepaint {
     // any shape after the background was painted.
     bool paintThroughBackground(QPainter& painter, const QRegion& region, const Picture& picture,
                                 const QRect& area, const QPalette& palette, bool& rasterised);
-    // Adds a rectangle's part on the area to the band of rows it falls in: each band
-    // keeps the bounding rectangle of what it was given.
-    void addToBands(const QRect& rect, const QRect& area);
+    // Adds the pixels the shape can touch on the area to the bands of rows they fall
+    // in: each band keeps the bounding rectangle of what it was given. A line gives each
+    // band only the columns it crosses within the band's rows.
+    void addToBands(const Shape& shape, const ViewMapping& mapping, const QRect& area);
     // The bands' rectangles as a region, and the bands emptied.
     QRegion takeBands();
 

@@ -14,11 +14,7 @@ namespace cinematica {
 namespace {
 
 constexpr qreal kLineWidth = 2.0;
-
-// How far past its geometry a shape may colour pixels: half the pen, a square cap's
-// corner (half the pen times the square root of two), a pixel of antialiasing, and one
-// more for rounding.
-constexpr double kReach = 3.0;
+constexpr double kReach = Picture::kReach;
 
 // Whether the segment from a to b comes within kReach of the rectangle (Liang-Barsky
 // clipping against the rectangle grown by kReach, in pixels).

@@ -38,6 +38,11 @@ struct ViewMapping {
 // the view is set are not kept: they belong to no visible coordinate system.
 class Picture {
   public:
+    // How far past its geometry a shape may colour pixels: half the pen, a square cap's
+    // corner (half the pen times the square root of two), a pixel of antialiasing, and
+    // one more for rounding.
+    static constexpr double kReach = 3.0;
+
     Picture();
 
     // Forgets the shapes; the view stays.
