@@ -18,6 +18,9 @@ struct Solution;
 // as the screens stretch their view over their drawing area.
 class PoseDrawing {
   public:
+    // The forward screen's normal drawing area.
+    static constexpr QSize kForwardScreenSize{675, 485};
+
     // The gripper as the screens build it when they are started (open), or closed as
     // one click on the gripper button leaves it.
     explicit PoseDrawing(bool gripperClosed);

@@ -48,7 +48,7 @@ Expected drawingOf(const Variables& model, const float (&grados)[4]) {
     const float t2 = degreesToRadians(grados[2]);
     const float t3 = degreesToRadians(grados[3]);
     Expected e;
-    e.readout = scene.Calcular(t0, t1, t2, t3);
+    e.readout = scene.Calcular(t0, t1, t2, t3, numberSymbolsOf());
     e.ops = log.calls();
     return e;
 }
@@ -93,9 +93,9 @@ class DirectaStepsTest : public QObject {
         rig_->drawn.forget();
     }
     void compareReadout(const GripperBaseReadout& r) {
-        QCOMPARE(text("cx"), r.cx);
-        QCOMPARE(text("cy"), r.cy);
-        QCOMPARE(text("cz"), r.cz);
+        QCOMPARE(text("cx"), QString::fromStdString(r.cx));
+        QCOMPARE(text("cy"), QString::fromStdString(r.cy));
+        QCOMPARE(text("cz"), QString::fromStdString(r.cz));
     }
     void compareGrados(const float (&g)[4]) {
         for (int i = 0; i < 4; ++i) {
