@@ -13,9 +13,10 @@ namespace cinematica {
 KinematicsScreen::KinematicsScreen(Variables& variables, const QString& title, int widthTwips,
                                    int heightTwips)
     : ScreenWindow(Qt::Window),
+      variables_(variables),
       surface_(new QtSurface(this)),
-      tee_(*surface_),
-      scene_(variables, tee_) {
+      drawingSurface_(surface_),
+      scene_(std::in_place, variables, *surface_) {
     setWindowTitle(title);
     setFont(screenFont());
 
@@ -36,8 +37,14 @@ KinematicsScreen::KinematicsScreen(Variables& variables, const QString& title, i
 
 KinematicsScreen::~KinematicsScreen() = default;
 
+void KinematicsScreen::setDrawingSurface(Surface* target) {
+    drawingSurface_ = target != nullptr ? target : surface_;
+    // The scene keeps no state of its own beyond the surface it draws on.
+    scene_.emplace(variables_, *drawingSurface_);
+}
+
 void KinematicsScreen::frame() {
-    scene_.frame();
+    scene_->frame();
     // The grid is the same in every picture: the drawing area keeps its pixels.
     surface_->markBackground();
 }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "ArmScene.h"
 #include "ScreenWindow.h"
-#include "SurfaceTee.h"
 
 class QSize;
 
@@ -24,8 +25,10 @@ class KinematicsScreen : public ScreenWindow {
 
     // The drawing area beneath the controls.
     QtSurface& drawingArea() { return *surface_; }
-    // Every later drawing operation is also handed to the observer (nullptr: none).
-    void setDrawingObserver(Surface* observer) { tee_.setObserver(observer); }
+    // The screen's steps and its scene draw on 'target' from now on, and on the drawing
+    // area again after nullptr. The tests hand in a surface that passes every operation
+    // on to the drawing area and records it.
+    void setDrawingSurface(Surface* target);
 
   protected:
     // The restored client area, in twips, is centred on the screen; the drawing area is
@@ -35,13 +38,14 @@ class KinematicsScreen : public ScreenWindow {
     void resizeEvent(QResizeEvent* event) override;
 
     // The surface the screen's steps clear and draw on.
-    Surface& surface() { return tee_; }
-    ArmScene& scene() { return scene_; }
+    Surface& surface() { return *drawingSurface_; }
+    ArmScene& scene() { return *scene_; }
 
   private:
+    Variables& variables_;
     QtSurface* surface_;
-    SurfaceTee tee_;
-    ArmScene scene_;
+    Surface* drawingSurface_;
+    std::optional<ArmScene> scene_;  // drawing on drawingSurface_
 };
 
 }  // namespace cinematica
