@@ -50,7 +50,7 @@ void sceneFrame(benchmark::State& state) {
 void sceneCalcular(benchmark::State& state) {
     RecordedScene r;
     const HomePose p;
-    const NumberFormat format = numberFormatOf();
+    const NumberSymbols format = numberSymbolsOf();
     for (auto _ : state) {
         r.surface.forget();
         const GripperBaseReadout readout = r.scene.Calcular(p.t0, p.t1, p.t2, p.t3, format);
@@ -61,7 +61,7 @@ void sceneCalcular(benchmark::State& state) {
 void scenePonerLineasFloat(benchmark::State& state) {
     RecordedScene r;
     const HomePose p;
-    const NumberFormat format = numberFormatOf();
+    const NumberSymbols format = numberSymbolsOf();
     for (auto _ : state) {
         r.surface.forget();
         const JointAnglesReadout readout = r.scene.PonerLineas(p.t0, p.t1, p.t2, p.t3, format);
@@ -73,7 +73,7 @@ void scenePonerLineasDouble(benchmark::State& state) {
     RecordedScene r;
     // The pose the inverse search finds for the inverse screen's home target.
     const Solution s = BuscarSolucion(18, 0, 12);
-    const NumberFormat format = numberFormatOf();
+    const NumberSymbols format = numberSymbolsOf();
     for (auto _ : state) {
         r.surface.forget();
         const JointAnglesReadout readout =

@@ -106,7 +106,7 @@ void drawPoses(Variables& variables, const Angle* a) {
     ArmScene scene(variables, surface);
     const bool drawable = drawablePose(a[0], a[1], a[2], a[3]);
     if constexpr (std::is_same_v<Angle, float>) {
-        const GripperBaseReadout g = scene.Calcular(a[0], a[1], a[2], a[3], numberFormatOf());
+        const GripperBaseReadout g = scene.Calcular(a[0], a[1], a[2], a[3], numberSymbolsOf());
         if (drawable) {
             checkCallsFinite(surface, "Calcular");
             checkReadout(QString::fromStdString(g.cx), "cx");
@@ -115,7 +115,7 @@ void drawPoses(Variables& variables, const Angle* a) {
         }
         surface.forget();
     }
-    const JointAnglesReadout r = scene.PonerLineas(a[0], a[1], a[2], a[3], numberFormatOf());
+    const JointAnglesReadout r = scene.PonerLineas(a[0], a[1], a[2], a[3], numberSymbolsOf());
     if (drawable) {
         checkCallsFinite(surface, "PonerLineas");
         checkJointReadout(r);

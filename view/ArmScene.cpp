@@ -47,9 +47,9 @@ JointPositions drawArm(IsometricView& view, Wireframe& wireframe, const Angle& t
 
 template <typename Angle>
 JointAnglesReadout jointAngles(const Angle& tet0, const Angle& tet1, const Angle& tet2,
-                               const Angle& tet3, const NumberFormat& format) {
-    return {wholeDegreesText(tet0, format), wholeDegreesText(tet1, format),
-            wholeDegreesText(tet2, format), wholeDegreesText(tet3, format)};
+                               const Angle& tet3, const NumberSymbols& symbols) {
+    return {wholeDegreesText(tet0, symbols), wholeDegreesText(tet1, symbols),
+            wholeDegreesText(tet2, symbols), wholeDegreesText(tet3, symbols)};
 }
 
 }  // namespace
@@ -62,21 +62,21 @@ void ArmScene::frame() {
 }
 
 GripperBaseReadout ArmScene::Calcular(const float& tet0, const float& tet1, const float& tet2,
-                                      const float& tet3, const NumberFormat& format) {
+                                      const float& tet3, const NumberSymbols& symbols) {
     const JointPositions j = drawArm(view_, wireframe_, tet0, tet1, tet2, tet3);
-    return {tenthsText(j.Tx, format), tenthsText(j.Ty, format), tenthsText(j.Tz, format)};
+    return {tenthsText(j.Tx, symbols), tenthsText(j.Ty, symbols), tenthsText(j.Tz, symbols)};
 }
 
 JointAnglesReadout ArmScene::PonerLineas(const float& tet0, const float& tet1, const float& tet2,
-                                         const float& tet3, const NumberFormat& format) {
+                                         const float& tet3, const NumberSymbols& symbols) {
     drawArm(view_, wireframe_, tet0, tet1, tet2, tet3);
-    return jointAngles(tet0, tet1, tet2, tet3, format);
+    return jointAngles(tet0, tet1, tet2, tet3, symbols);
 }
 
 JointAnglesReadout ArmScene::PonerLineas(const double& tet0, const double& tet1, const double& tet2,
-                                         const double& tet3, const NumberFormat& format) {
+                                         const double& tet3, const NumberSymbols& symbols) {
     drawArm(view_, wireframe_, tet0, tet1, tet2, tet3);
-    return jointAngles(tet0, tet1, tet2, tet3, format);
+    return jointAngles(tet0, tet1, tet2, tet3, symbols);
 }
 
 }  // namespace cinematica

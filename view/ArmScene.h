@@ -3,7 +3,7 @@
 #include <string>
 
 #include "IsometricView.h"
-#include "NumberFormat.h"
+#include "NumberSymbols.h"
 #include "Surface.h"
 #include "Wireframe.h"
 
@@ -40,11 +40,11 @@ class ArmScene {
     void setView() { view_.setView(); }
 
     GripperBaseReadout Calcular(const float& tet0, const float& tet1, const float& tet2,
-                                const float& tet3, const NumberFormat& format = {});
+                                const float& tet3, const NumberSymbols& symbols = {});
     JointAnglesReadout PonerLineas(const float& tet0, const float& tet1, const float& tet2,
-                                   const float& tet3, const NumberFormat& format = {});
+                                   const float& tet3, const NumberSymbols& symbols = {});
     JointAnglesReadout PonerLineas(const double& tet0, const double& tet1, const double& tet2,
-                                   const double& tet3, const NumberFormat& format = {});
+                                   const double& tet3, const NumberSymbols& symbols = {});
 
   private:
     Variables& variables_;

@@ -2,8 +2,8 @@
 
 namespace cinematica {
 
-NumberFormat numberFormatOf(const QLocale& locale) {
-    NumberFormat format;
+NumberSymbols numberSymbolsOf(const QLocale& locale) {
+    NumberSymbols format;
     format.decimalSeparator = locale.decimalPoint().toStdString();
     format.minusSign = locale.negativeSign().toStdString();
     // A zero outside the basic plane takes two UTF-16 units.
@@ -15,19 +15,19 @@ NumberFormat numberFormatOf(const QLocale& locale) {
 }
 
 QString tenthsText(float value, const QLocale& locale) {
-    return QString::fromStdString(tenthsText(value, numberFormatOf(locale)));
+    return QString::fromStdString(tenthsText(value, numberSymbolsOf(locale)));
 }
 
 QString wholeDegreesText(float radians, const QLocale& locale) {
-    return QString::fromStdString(wholeDegreesText(radians, numberFormatOf(locale)));
+    return QString::fromStdString(wholeDegreesText(radians, numberSymbolsOf(locale)));
 }
 
 QString wholeDegreesText(double radians, const QLocale& locale) {
-    return QString::fromStdString(wholeDegreesText(radians, numberFormatOf(locale)));
+    return QString::fromStdString(wholeDegreesText(radians, numberSymbolsOf(locale)));
 }
 
 QString wholeText(double value, const QLocale& locale) {
-    return QString::fromStdString(wholeText(value, numberFormatOf(locale)));
+    return QString::fromStdString(wholeText(value, numberSymbolsOf(locale)));
 }
 
 }  // namespace cinematica

@@ -3,13 +3,13 @@
 #include <QLocale>
 #include <QString>
 
-#include "NumberFormat.h"
+#include "NumberSymbols.h"
 #include "Readout.h"
 
 namespace cinematica {
 
 // The number format of a Qt locale: its decimal separator, minus sign and digits.
-NumberFormat numberFormatOf(const QLocale& locale = QLocale());
+NumberSymbols numberSymbolsOf(const QLocale& locale = QLocale());
 
 // The readout texts of Readout.h in a Qt locale's format, by default the user's.
 QString tenthsText(float value, const QLocale& locale = QLocale());

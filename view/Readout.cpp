@@ -29,9 +29,9 @@ void appendUtf8(std::string& text, char32_t c) {
 }
 
 // Fixed notation with every digit of the value (a double has at most 309 before the
-// point), then written in the format's own signs and digits. An infinity keeps its
-// letters after the format's minus sign; every NaN is "nan".
-std::string fixedText(double value, int decimals, const NumberFormat& format) {
+// point), then written in the given symbols and digits. An infinity keeps its
+// letters after the minus sign; every NaN is "nan".
+std::string fixedText(double value, int decimals, const NumberSymbols& symbols) {
     if (std::isnan(value)) {
         return "nan";
     }
@@ -41,11 +41,11 @@ std::string fixedText(double value, int decimals, const NumberFormat& format) {
     std::string text;
     for (const char* p = buffer; p != result.ptr; ++p) {
         if (*p == '-') {
-            text += format.minusSign;
+            text += symbols.minusSign;
         } else if (*p == '.') {
-            text += format.decimalSeparator;
+            text += symbols.decimalSeparator;
         } else if (*p >= '0' && *p <= '9') {
-            appendUtf8(text, format.zeroDigit + static_cast<char32_t>(*p - '0'));
+            appendUtf8(text, symbols.zeroDigit + static_cast<char32_t>(*p - '0'));
         } else {
             text += *p;
         }
@@ -58,40 +58,40 @@ double unsignedZero(double value) {
     return value == 0.0 ? 0.0 : value;
 }
 
-std::string wholeDegrees(double product, const NumberFormat& format) {
-    return wholeText(roundHalfEven(product / kPi), format);
+std::string wholeDegrees(double product, const NumberSymbols& symbols) {
+    return wholeText(roundHalfEven(product / kPi), symbols);
 }
 
 }  // namespace
 
-std::string wholeText(double value, const NumberFormat& format) {
-    return fixedText(unsignedZero(value), 0, format);
+std::string wholeText(double value, const NumberSymbols& symbols) {
+    return fixedText(unsignedZero(value), 0, symbols);
 }
 
-std::string tenthsText(float value, const NumberFormat& format) {
+std::string tenthsText(float value, const NumberSymbols& symbols) {
     // Ten times a float is exact in double, so ties are judged on the float's value.
     const double tenths = roundHalfEven(static_cast<double>(value) * 10.0);
     if (std::fmod(tenths, 10.0) == 0.0) {
         // Exact: tenths is a multiple of ten.
-        return wholeText(tenths / 10.0, format);
+        return wholeText(tenths / 10.0, symbols);
     }
     // Not whole, so |value| < 2^23 and tenths / 10 is well within one decimal of
     // the exact tenth; fixed notation with one digit writes exactly that tenth.
-    return fixedText(tenths / 10.0, 1, format);
+    return fixedText(tenths / 10.0, 1, symbols);
 }
 
-std::string wholeDegreesText(float radians, const NumberFormat& format) {
+std::string wholeDegreesText(float radians, const NumberSymbols& symbols) {
     float product = radians * 180.0f;
     if (std::isinf(product) && std::isfinite(radians)) {
         // The float product overflows only beyond any real pose; the double product
         // keeps such an angle finite instead of showing an infinity.
-        return wholeDegrees(static_cast<double>(radians) * 180.0, format);
+        return wholeDegrees(static_cast<double>(radians) * 180.0, symbols);
     }
-    return wholeDegrees(product, format);
+    return wholeDegrees(product, symbols);
 }
 
-std::string wholeDegreesText(double radians, const NumberFormat& format) {
-    return wholeDegrees(radians * 180.0, format);
+std::string wholeDegreesText(double radians, const NumberSymbols& symbols) {
+    return wholeDegrees(radians * 180.0, symbols);
 }
 
 }  // namespace cinematica

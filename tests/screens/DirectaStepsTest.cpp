@@ -48,7 +48,7 @@ Expected drawingOf(const Variables& model, const float (&grados)[4]) {
     const float t2 = degreesToRadians(grados[2]);
     const float t3 = degreesToRadians(grados[3]);
     Expected e;
-    e.readout = scene.Calcular(t0, t1, t2, t3, numberFormatOf());
+    e.readout = scene.Calcular(t0, t1, t2, t3, numberSymbolsOf());
     e.ops = log.calls();
     return e;
 }

@@ -1,26 +1,22 @@
 #pragma once
 
 #include "KinematicsScreen.h"
-#include "QtSurface.h"
-#include "SurfaceTee.h"
 
 namespace cinematica::test {
 
-// While it lives, every drawing operation of a kinematics screen still reaches its
-// drawing area and is also handed to the observer, in the same order.
+// While it lives, every drawing operation of a kinematics screen is also handed to the
+// observer, in the same order; it lets go of the observer however the test ends.
 class DrawingTap {
   public:
-    DrawingTap(KinematicsScreen& screen, Surface& observer)
-        : screen_(screen), tee_(screen.drawingArea(), observer) {
-        screen_.setDrawingSurface(&tee_);
+    DrawingTap(KinematicsScreen& screen, Surface& observer) : screen_(screen) {
+        screen_.setDrawingObserver(&observer);
     }
-    ~DrawingTap() { screen_.setDrawingSurface(nullptr); }
+    ~DrawingTap() { screen_.setDrawingObserver(nullptr); }
     DrawingTap(const DrawingTap&) = delete;
     DrawingTap& operator=(const DrawingTap&) = delete;
 
   private:
     KinematicsScreen& screen_;
-    SurfaceTee tee_;
 };
 
 }  // namespace cinematica::test

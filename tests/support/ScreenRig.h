@@ -156,7 +156,7 @@ inline QStringList searchReadout(Variables& variables, float x, float y, float z
     ArmScene scene(variables, log);
     const Solution s = BuscarSolucion(x, y, z);
     const JointAnglesReadout r =
-        scene.PonerLineas(s.teta0, s.teta1, s.teta2, s.teta3, numberFormatOf());
+        scene.PonerLineas(s.teta0, s.teta1, s.teta2, s.teta3, numberSymbolsOf());
     return {QString::fromStdString(r.cintura), QString::fromStdString(r.hombro),
             QString::fromStdString(r.codo), QString::fromStdString(r.muneca)};
 }

@@ -209,13 +209,13 @@ class ArmSceneTest : public QObject {
         Fixture f;
         const Pose p = fromDegrees(30, 60, -45, 20);
         const GripperBaseReadout r = f.scene.Calcular(p.tet0, p.tet1, p.tet2, p.tet3,
-                                                      numberFormatOf(QLocale(QLocale::Spanish)));
+                                                      numberSymbolsOf(QLocale(QLocale::Spanish)));
         QCOMPARE(r.cx, "11,1");
         QCOMPARE(r.cy, "19,2");
         QCOMPARE(r.cz, "17,6");
         const Pose q = fromDegrees(-45, 120, -100, 50);
-        const JointAnglesReadout a = f.scene.PonerLineas(q.tet0, q.tet1, q.tet2, q.tet3,
-                                                         numberFormatOf(QLocale(QLocale::Swedish)));
+        const JointAnglesReadout a = f.scene.PonerLineas(
+            q.tet0, q.tet1, q.tet2, q.tet3, numberSymbolsOf(QLocale(QLocale::Swedish)));
         QCOMPARE(a.cintura, "\u221245");
         QCOMPARE(a.codo, "\u2212100");
         QCOMPARE(a.muneca, "50");

@@ -118,12 +118,12 @@ class ReadoutTest : public QObject {
 
     // The format alone, as a page gives it: a decimal comma, an ASCII minus.
     void formatWithoutQt() {
-        const NumberFormat comma{",", "-", U'0'};
+        const NumberSymbols comma{",", "-", U'0'};
         QCOMPARE(tenthsText(-19.2365f, comma), std::string("-19,2"));
         QCOMPARE(tenthsText(17.999956f, comma), std::string("18"));
         QCOMPARE(wholeDegreesText(-1.5708f, comma), std::string("-90"));
-        QCOMPARE(tenthsText(-0.04f, NumberFormat{}), std::string("0"));
-        QCOMPARE(tenthsText(-4.25f, NumberFormat{}), std::string("-4.2"));
+        QCOMPARE(tenthsText(-0.04f, NumberSymbols{}), std::string("0"));
+        QCOMPARE(tenthsText(-4.25f, NumberSymbols{}), std::string("-4.2"));
     }
 
     void defaultLocaleIsTheUsers() {

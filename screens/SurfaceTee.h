@@ -2,13 +2,15 @@
 
 #include "Surface.h"
 
-namespace cinematica::test {
+namespace cinematica {
 
-// Hands every drawing operation to a surface (a screen's drawing area) and to an
-// observer (a recorder), in the same order.
+// Hands every drawing operation to a screen's own surface and, when one is attached,
+// to an observer as well (a recorder in the tests), in the same order.
 class SurfaceTee : public Surface {
   public:
-    SurfaceTee(Surface& target, Surface& observer) : target_(target), observer_(observer) {}
+    explicit SurfaceTee(Surface& target) : target_(target) {}
+
+    void setObserver(Surface* observer) { observer_ = observer; }
 
     void clear() override;
     void setView(ViewPoint topLeft, ViewPoint bottomRight) override;
@@ -19,7 +21,7 @@ class SurfaceTee : public Surface {
 
   private:
     Surface& target_;
-    Surface& observer_;
+    Surface* observer_ = nullptr;
 };
 
-}  // namespace cinematica::test
+}  // namespace cinematica
