@@ -87,6 +87,16 @@ if [[ ${#debs[@]} -ne 1 || ! -f "${debs[0]}" ]]; then
     exit 1
 fi
 deb=$(basename "${debs[0]}")
+# The menu's client area and its "Créditos" and "Salir" buttons, in pixels at 96 dpi
+# (15 twips each), from the program's own layout table as the build made it.
+menu_places=$(in_tree "$build_tree" /root/cinematica/build/default/screens/core/cinematica-layout |
+    awk -F'\t' '$1 == "frmPrincipal" && $2 ~ /^(frmPrincipal|cmdCred|cmdSalir)$/ {
+        places[$2] = $4 / 15 " " $5 / 15 " " $6 / 15 " " $7 / 15 }
+        END { print places["frmPrincipal"], places["cmdCred"], places["cmdSalir"] }')
+if [[ $(wc -w <<<"$menu_places") -ne 12 ]]; then
+    say "the layout table gave no places for the menu and its two buttons: '$menu_places'"
+    exit 1
+fi
 
 # --- second copy: the package alone, then the program on a virtual display ----------
 run_tree=$work/run-tree
@@ -135,11 +145,12 @@ in_tree "$run_tree" sh -c "DISPLAY=:$display XDG_RUNTIME_DIR=/tmp/runtime exec c
     >>"$log" 2>&1 &
 program=$!
 
-# The menu (4680 x 3195 twips, 312 x 213 pixels at 96 dpi) is centred on the screen.
-# It is painted when its whole rectangle is lit and the "Créditos" and "Salir" buttons
-# (left and right of the centre, clear of the pointer there) show light faces with dark
-# caption text on them.
+# The menu is centred on the screen. It is painted when its whole rectangle is lit and
+# the "Créditos" and "Salir" buttons (left and right of the centre, clear of the pointer
+# there) show light faces with dark caption text on them.
+# The perl program's arguments: the frame buffer and the twelve numbers of menu_places.
 painted() {
+    # shellcheck disable=SC2086
     perl -e '
         open(my $f, "<:raw", $ARGV[0]) or exit 1;
         local $/; my $d = <$f>;
@@ -148,7 +159,8 @@ painted() {
         my ($hsize, $w, $h, $bpp, $bpl, $ncolors) = @h[0, 4, 5, 11, 12, 19];
         exit 1 unless $bpp == 32;
         my $off = $hsize + 12 * $ncolors;
-        my ($left, $top) = (int(($w - 312) / 2), int(($h - 213) / 2));
+        my (undef, undef, $mw, $mh, @buttons) = @ARGV[1 .. $#ARGV];
+        my ($left, $top) = (int(($w - $mw) / 2), int(($h - $mh) / 2));
         sub luma {
             my $p = unpack("V", substr($d, $off + $_[1] * $bpl + 4 * $_[0], 4));
             return (($p >> 16 & 255) * 299 + ($p >> 8 & 255) * 587 + ($p & 255) * 114) / 1000;
@@ -168,15 +180,15 @@ painted() {
             }
             return ($dark, $light, $black);
         }
-        my (undef, undef, $black) = count(0, 0, 312, 213);
-        exit 1 if $black > 312 * 213 / 100;
-        # cmdCred at 600, 1200 twips and cmdSalir at 3360, 1200, 855 x 495 each.
-        for my $button ([40, 80], [224, 80]) {
-            my ($dark, $light) = count(@$button, 57, 33);
-            exit 1 unless $dark >= 20 && $light >= 57 * 33 / 2;
+        my (undef, undef, $black) = count(0, 0, $mw, $mh);
+        exit 1 if $black > $mw * $mh / 100;
+        for my $button ([@buttons[0 .. 3]], [@buttons[4 .. 7]]) {
+            my ($bx, $by, $bw, $bh) = @$button;
+            my ($dark, $light) = count($bx, $by, $bw, $bh);
+            exit 1 unless $dark >= 20 && $light >= $bw * $bh / 2;
         }
         exit 0;
-    ' "$run_tree/tmp/fb/Xvfb_screen0"
+    ' "$run_tree/tmp/fb/Xvfb_screen0" $menu_places
 }
 shown=
 for _ in $(seq 300); do
