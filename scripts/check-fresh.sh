@@ -89,10 +89,10 @@ fi
 deb=$(basename "${debs[0]}")
 # The menu's client area and its "Créditos" and "Salir" buttons, in pixels at 96 dpi
 # (15 twips each), from the program's own layout table as the build made it.
-menu_places=$(in_tree "$build_tree" /root/cinematica/build/default/screens/core/cinematica-layout |
-    awk -F'\t' '$1 == "frmPrincipal" && $2 ~ /^(frmPrincipal|cmdCred|cmdSalir)$/ {
+menu_places=$(awk -F'\t' '$1 == "frmPrincipal" && $2 ~ /^(frmPrincipal|cmdCred|cmdSalir)$/ {
         places[$2] = $4 / 15 " " $5 / 15 " " $6 / 15 " " $7 / 15 }
-        END { print places["frmPrincipal"], places["cmdCred"], places["cmdSalir"] }')
+        END { print places["frmPrincipal"], places["cmdCred"], places["cmdSalir"] }' \
+    "$build_tree/root/cinematica/build/default/screens/cinematica-layout.tsv")
 if [[ $(wc -w <<<"$menu_places") -ne 12 ]]; then
     say "the layout table gave no places for the menu and its two buttons: '$menu_places'"
     exit 1
