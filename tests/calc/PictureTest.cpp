@@ -275,6 +275,8 @@ class PictureTest : public QObject {
     void gripperOption_data();
     void gripperOption();
     void keysAsTheScreensShowThem();
+    void printPalette_data();
+    void printPalette();
     void posesTheScreenCannotShow_data();
     void posesTheScreenCannotShow();
 };
@@ -858,6 +860,63 @@ void PictureTest::keysAsTheScreensShowThem() {
     QCOMPARE(inverse.code, 0);
     QCOMPARE(inverse.err, QString());
     QCOMPARE(inverse.out, expected);
+}
+
+void PictureTest::printPalette_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("pose") << QStringList{"dibujar", "30", "60", "-45", "20"};
+    QTest::newRow("closed gripper")
+        << QStringList{"dibujar", "-45", "120", "-100", "50", "--pinza", "cerrada"};
+    QTest::newRow("target") << QStringList{"inversa", "18", "-5", "12"};
+}
+
+// --para-imprimir: the same drawing on white paper, every line in a colour whose grey on
+// a black-and-white copy stays apart from the paper's and from every other line's.
+void PictureTest::printPalette() {
+    QFETCH(QStringList, args);
+    QTemporaryDir dir;
+    const QString svg = dir.filePath("hoja.svg");
+    const QString png = dir.filePath("hoja.png");
+    const QString screen = dir.filePath("pantalla.svg");
+    QCOMPARE(runCalculator(args + QStringList{"--para-imprimir", "-o", svg}).code, 0);
+    QCOMPARE(runCalculator(args + QStringList{"--para-imprimir", "-o", png}).code, 0);
+    QCOMPARE(runCalculator(args + QStringList{"-o", screen}).code, 0);
+
+    // The same shapes as the screen's drawing, colour for colour.
+    const SvgShapes printed = readSvg(svg);
+    const SvgShapes onScreen = readSvg(screen);
+    QVERIFY(printed.wellFormed);
+    QCOMPARE(printed.discs, onScreen.discs);
+    QCOMPARE(printed.linesByColour.size(), onScreen.linesByColour.size());
+    std::vector<int> counts, screenCounts;
+    for (const auto& [colour, n] : printed.linesByColour) {
+        counts.push_back(n);
+    }
+    for (const auto& [colour, n] : onScreen.linesByColour) {
+        screenCounts.push_back(n);
+    }
+    std::sort(counts.begin(), counts.end());
+    std::sort(screenCounts.begin(), screenCounts.end());
+    QCOMPARE(counts, screenCounts);
+
+    // Greys on a black-and-white copy.
+    const auto grey = [](const QColor& c) {
+        return 0.299 * c.red() + 0.587 * c.green() + 0.114 * c.blue();
+    };
+    std::vector<double> greys{255.0};  // the paper
+    for (const auto& [colour, n] : printed.linesByColour) {
+        greys.push_back(grey(QColor(colour)));
+    }
+    std::sort(greys.begin(), greys.end());
+    for (std::size_t i = 1; i < greys.size(); ++i) {
+        QVERIFY2(greys[i] - greys[i - 1] >= 25,
+                 qPrintable(QStringLiteral("%1 and %2").arg(greys[i - 1]).arg(greys[i])));
+    }
+
+    const QImage image(png);
+    for (const QPoint corner : {QPoint(0, 0), QPoint(image.width() - 1, image.height() - 1)}) {
+        QCOMPARE(image.pixel(corner), qRgb(255, 255, 255));
+    }
 }
 
 void PictureTest::posesTheScreenCannotShow_data() {
