@@ -1,11 +1,11 @@
 #include "Console.h"
 
-#include <cstring>
 #include <istream>
 #include <ostream>
 #include <string>
 
 #include "FdOutputBuffer.h"
+#include "SystemReason.h"
 
 namespace cinematica {
 
@@ -43,7 +43,7 @@ Error Console::outputFailed() const {
     if (const auto* buffer = dynamic_cast<const FdOutputBuffer*>(out_.rdbuf())) {
         if (buffer->error() != 0) {
             message += ": ";
-            message += std::strerror(buffer->error());
+            message += systemReason(buffer->error());
         }
     }
     return {exit_status::kOutputFailed, message};

@@ -1,6 +1,11 @@
 #include "PictureFile.h"
 
+#include <cerrno>
+
 #include <QApplication>
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QSaveFile>
@@ -8,6 +13,7 @@
 #include <QSvgGenerator>
 
 #include "Quoting.h"
+#include "SystemReason.h"
 
 namespace cinematica {
 
@@ -47,21 +53,10 @@ const char* PictureFile::extension(Format format) {
 PictureFile::PictureFile(std::string path, Format format)
     : path_(std::move(path)), format_(format) {}
 
-Expected<void> PictureFile::write(QSize size, const Painter& paint) const {
-    const auto failed = [&](const std::string& reason) {
-        return Error{exit_status::kPictureNotWritten,
-                     "no se pudo escribir " + quotePrintable(path_, 4096) + ": " + reason};
-    };
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
-        return failed("hace falta una QApplication para dibujar");
-    }
-    QSaveFile file(QString::fromStdString(path_));
-    // Never write over the target in place: without a temporary file beside it there
-    // is no write at all.
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return failed(file.errorString().toStdString());
-    }
+Expected<QByteArray> PictureFile::encode(QSize size, const Painter& paint) const {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     if (format_ == Format::Png) {
         // Opaque, as the drawing area is.
         QImage image(size, QImage::Format_RGB32);
@@ -69,27 +64,79 @@ Expected<void> PictureFile::write(QSize size, const Painter& paint) const {
             QPainter painter(&image);
             paint(painter, size);
         }
-        if (!image.save(&file, "PNG")) {
-            file.cancelWriting();
-            return failed(file.error() != QFileDevice::NoError ? file.errorString().toStdString()
-                                                               : "no se pudo codificar el PNG");
+        if (!image.save(&buffer, "PNG")) {
+            return Error{exit_status::kPictureNotWritten, "no se pudo codificar el PNG"};
         }
     } else {
         QSvgGenerator generator;
-        generator.setOutputDevice(&file);
+        generator.setOutputDevice(&buffer);
         generator.setSize(size);
         generator.setViewBox(QRect(QPoint(0, 0), size));
         generator.setTitle(QStringLiteral("Cinemática"));
         QPainter painter;
         if (!painter.begin(&generator)) {
-            file.cancelWriting();
-            return failed("no se pudo empezar el SVG");
+            return Error{exit_status::kPictureNotWritten, "no se pudo empezar el SVG"};
         }
         paint(painter, size);
         painter.end();
     }
+    return bytes;
+}
+
+Expected<void> PictureFile::write(QSize size, const Painter& paint) const {
+    const auto failed = [&](const std::string& reason) {
+        return Error{exit_status::kPictureNotWritten,
+                     "no se pudo escribir " + quotePrintable(path_, 4096) + ": " + reason};
+    };
+    // The reason of the system call that just failed, or Qt's own when it gave none.
+    const auto failedCall = [&](const QFileDevice& file) {
+        return failed(errno != 0 ? systemReason(errno) : file.errorString().toStdString());
+    };
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
+        return failed("hace falta una QApplication para dibujar");
+    }
+    // The whole picture is made before a byte of it goes out.
+    const Expected<QByteArray> bytes = encode(size, paint);
+    if (!bytes) {
+        return failed(bytes.error().message);
+    }
+    const QString name = QString::fromStdString(path_);
+    const QFileInfo target(name);
+    if (target.isDir()) {
+        return failed(systemReason(EISDIR));
+    }
+    if (target.exists() && !target.isFile()) {
+        // A device, a named pipe or a socket (or a link to one) is written to as it is,
+        // never replaced by a file of the same name.
+        QFile file(name);
+        errno = 0;
+        if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() ||
+            !file.flush()) {
+            return failedCall(file);
+        }
+        return {};
+    }
+    if (target.exists() && !target.isWritable()) {
+        return failed("no hay permiso para escribir el archivo que ya existe");
+    }
+    QSaveFile file(name);
+    // Never write over the target in place: without a temporary file beside it there
+    // is no write at all.
+    file.setDirectWriteFallback(false);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly)) {
+        return failedCall(file);
+    }
+    // A write that failed (a full disk) must stop the rename: commit() alone renames a
+    // file cut short by a failed buffered write into place and reports success.
+    if (file.write(*bytes) != bytes->size() || !file.flush() ||
+        file.error() != QFileDevice::NoError) {
+        const Error error = failedCall(file);
+        file.cancelWriting();
+        return error;
+    }
     if (!file.commit()) {
-        return failed(file.errorString().toStdString());
+        return failedCall(file);
     }
     return {};
 }

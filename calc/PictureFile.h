@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include <QByteArray>
 #include <QSize>
 
 #include "Error.h"
@@ -17,6 +18,8 @@ namespace cinematica {
 // QSvgGenerator, painted by the same function either way. The file is first written in
 // full to a temporary file beside the target and then renamed over it (QSaveFile), so
 // a failure never leaves a half-written picture, and never a file where there was none.
+// A target that is a device, a named pipe or a socket is written to instead, as a
+// stream: it is never replaced by a file.
 class PictureFile {
   public:
     enum class Format { Png, Svg };
@@ -35,6 +38,9 @@ class PictureFile {
     Expected<void> write(QSize size, const Painter& paint) const;
 
   private:
+    // The picture's bytes, made in memory.
+    Expected<QByteArray> encode(QSize size, const Painter& paint) const;
+
     std::string path_;
     Format format_;
 };

@@ -4,6 +4,8 @@
 #include <QRect>
 #include <QString>
 
+#include <string_view>
+
 #include "QtColor.h"
 #include "Surface.h"
 
@@ -15,6 +17,8 @@ class QWidget;
 
 namespace cinematica {
 
+struct ControlPlace;
+struct ScreenLayout;
 class VerticalBar;
 
 // Colours of the screens' own backgrounds, 0xBBGGRR like the drawing colours.
@@ -33,6 +37,16 @@ QFont screenFont();
 // the last window), and the texts that belong to no screen, the tooltips, are in the
 // screens' font, so the platform's default face is never loaded.
 void setUpApplication(QApplication& app);
+
+// A text of the layout tables (UTF-8).
+QString layoutText(std::string_view text);
+
+// A control's place from its layout, in logical pixels.
+QRect placeOf(const ControlPlace& control);
+
+// The keyboard order of the layout's controls among the window's children of the same
+// names; Tab skips the controls whose order is 0.
+void setTabOrderOf(QWidget& window, const ScreenLayout& layout);
 
 // The caption without its access-key marker, for accessible names ("&Salir" -> "Salir").
 QString withoutAccessKey(const QString& caption);
