@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc)
 WERROR ?= OFF
 CONFIGURE = cmake --preset default -DCINEMATICA_WERROR=$(WERROR)
 
-.PHONY: all deps build test check-sanitized fuzz fuzz-ci run bench package check-fresh clean
+.PHONY: all deps build web test check-sanitized fuzz fuzz-ci run bench package check-fresh clean
 
 all: build
 
@@ -18,10 +18,20 @@ build: deps
 	$(CONFIGURE)
 	cmake --build --preset default -j $(JOBS)
 
+# The web edition: build/web/cinematica.html, one file that runs in a browser offline
+# (emscripten; the web preset).
+WEB_BUILD = cmake --preset web && cmake --build --preset web -j $(JOBS)
+
+web:
+	@scripts/install-deps.sh web
+	$(WEB_BUILD)
+
+# The tests include the web edition's, in Chromium and Firefox ESR.
 test:
-	@scripts/install-deps.sh test
+	@scripts/install-deps.sh test web
 	$(CONFIGURE)
 	cmake --build --preset default -j $(JOBS)
+	$(WEB_BUILD)
 	ctest --preset default -j $(JOBS)
 
 # The whole test suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer;
@@ -54,13 +64,16 @@ bench:
 	cmake --build --preset bench -j $(JOBS) --target cinematica_bench cinematica_session plain_qt_window cinematica realclick click_screen click_floor
 	@scripts/run-bench.sh build/bench
 
-# The Debian package, built from the default build into build/package/.
+# The Debian package, built from the default build into build/package/, and beside it
+# the web edition's page, build/package/cinematica.html.
 # Install it with: sudo apt install ./build/package/cinematica_*.deb
 package:
-	@scripts/install-deps.sh package
+	@scripts/install-deps.sh package web
 	$(CONFIGURE)
 	cmake --build --preset default -j $(JOBS)
 	cpack --preset default
+	$(WEB_BUILD)
+	cp build/web/cinematica.html build/package/cinematica.html
 
 # From a clean Debian 12 to the installed program (scripts/check-fresh.sh): the README's
 # prerequisite line, make test and make package in one fresh tree, apt install and the
