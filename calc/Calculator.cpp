@@ -6,8 +6,11 @@
 #include "AlcanceCommand.h"
 #include "ArgumentList.h"
 #include "Console.h"
+#include "CorregirCommand.h"
 #include "DibujarCommand.h"
 #include "DirectaCommand.h"
+#include "EjercicioCommand.h"
+#include "ExplicarCommand.h"
 #include "InversaCommand.h"
 #include "Quoting.h"
 
@@ -23,6 +26,9 @@ const std::vector<std::unique_ptr<Command>>& commands() {
         list.push_back(std::make_unique<InversaCommand>());
         list.push_back(std::make_unique<DibujarCommand>());
         list.push_back(std::make_unique<AlcanceCommand>());
+        list.push_back(std::make_unique<ExplicarCommand>());
+        list.push_back(std::make_unique<EjercicioCommand>());
+        list.push_back(std::make_unique<CorregirCommand>());
         return list;
     }();
     return all;
@@ -110,6 +116,11 @@ std::string Calculator::usage() {
            "  cinematica-calc dibujar|inversa --tsv [--pinza cerrada] [--tamaño ANCHOxALTO]\n"
            "                  [--formato png|svg] -o CARPETA/\n"
            "  cinematica-calc alcance [--z Z] [--tsv] [-o ARCHIVO]\n"
+           "  cinematica-calc explicar directa CINTURA HOMBRO CODO MUÑECA [--formato texto|md]\n"
+           "  cinematica-calc explicar dh [--formato texto|md]\n"
+           "  cinematica-calc ejercicio directa|inversa [--semilla N] [--cuantos K]\n"
+           "                  [--formato png|svg] [--tamaño ANCHOxALTO] -o CARPETA/\n"
+           "  cinematica-calc corregir CLAVE RESPUESTAS\n"
            "  cinematica-calc --help\n"
            "\n"
            "directa  Cinemática directa: los ángulos en grados dan el codo, la muñeca y la\n"
@@ -127,6 +138,24 @@ std::string Calculator::usage() {
            "         de -30 a 30, en pasos enteros) que tienen solución. Con -o, un mapa: una\n"
            "         vista superior por altura (o solo la de --z) y una vista lateral; con\n"
            "         --tsv, una línea por objetivo: x y z candidato.\n"
+           "explicar directa: el cálculo de la cinemática directa paso a paso, como lo\n"
+           "         escribiría un alumno: los ángulos en radianes (π = 3.1416), lo que aporta\n"
+           "         cada eslabón, el codo, la muñeca y la base de la pinza con los números en\n"
+           "         las fórmulas, y lo que muestra la pantalla. --formato md da Markdown.\n"
+           "explicar dh: la tabla de Denavit-Hartenberg del brazo (θ, d, a, α y el\n"
+           "         recorrido de cada articulación).\n"
+           "ejercicio Una hoja de K casos (10 por omisión, hasta 100) sacados de la semilla\n"
+           "         N (1 por omisión; de 0 a 9999999) dentro de los recorridos de las barras:\n"
+           "         poses en grados enteros (directa) u objetivos enteros, con y sin\n"
+           "         solución (inversa). Escribe en CARPETA (la crea si no existe) hoja.md con\n"
+           "         las preguntas, clave.tsv y clave.md con las respuestas como las muestran\n"
+           "         las pantallas, respuestas.tsv en blanco para los alumnos y los dibujos\n"
+           "         (caso-01.png de cada pose; solucion-01.png de cada objetivo con\n"
+           "         solución). La misma semilla da la misma hoja, byte a byte.\n"
+           "corregir Corrige RESPUESTAS (respuestas.tsv rellenado) con CLAVE (clave.tsv):\n"
+           "         una línea por caso, bien o mal con lo esperado, y el total. x, y, z se\n"
+           "         comparan en décimas y los ángulos en grados enteros, redondeando antes\n"
+           "         lo que dé el alumno; acepta coma decimal, espacios y líneas en blanco.\n"
            "\n"
            "Opciones:\n"
            "  --tsv                Lee un caso por línea de la entrada estándar, con los\n"
@@ -146,22 +175,27 @@ std::string Calculator::usage() {
            "                       nunca deja un dibujo a medias.\n"
            "  --pinza cerrada      Dibuja la pinza cerrada (por omisión, abierta).\n"
            "  --tamaño ANCHOxALTO  Tamaño del dibujo en píxeles, de 1 a 4096 (también\n"
-           "                       --tamano); por omisión 675x485, el área normal de la\n"
-           "                       pantalla.\n"
-           "  --formato png|svg    Formato de los dibujos de --tsv -o CARPETA/ (png).\n"
+           "                       --tamano); por omisión el área normal de la pantalla\n"
+           "                       que se dibuja: 675x485 con dibujar, 751x505 con inversa.\n"
+           "  --formato png|svg    Formato de los dibujos de --tsv -o CARPETA/ y de ejercicio\n"
+           "                       (png). Con explicar, texto|md: texto o Markdown (texto).\n"
+           "  --semilla N, --cuantos K  ejercicio: la semilla de la hoja y cuántos casos.\n"
            "  --z Z                alcance: solo la altura Z, entera de -30 a 30.\n"
            "\n"
            "Los números se escriben con punto decimal, sea cual sea la configuración regional.\n"
            "Código de salida:\n"
            "  0  todo fue bien\n"
-           "  1  algún número no se pudo leer\n"
+           "  1  algún número no se pudo leer (corregir: un archivo o una línea que no se\n"
+           "     puede leer)\n"
            "  2  la orden, una opción o su valor no es válido (también una extensión que no\n"
            "     es .png ni .svg)\n"
            "  3  inversa -o: el objetivo no tiene solución y no se escribe ningún dibujo\n"
            "     (con --tsv -o, alguna línea no la tenía; 1 si además otra tenía un error)\n"
-           "  4  no se pudo escribir un dibujo; no queda ningún archivo a medias\n"
+           "  4  no se pudo escribir un dibujo (o un archivo de ejercicio); no queda ningún\n"
+           "     archivo a medias\n"
            "  5  no se pudo escribir la salida estándar (disco lleno, lector cerrado); se\n"
-           "     para en el acto\n";
+           "     para en el acto\n"
+           "  6  corregir: alguna respuesta está mal o falta\n";
 }
 
 }  // namespace cinematica

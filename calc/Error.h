@@ -21,6 +21,8 @@ inline constexpr int kNoSolution = 3;
 inline constexpr int kPictureNotWritten = 4;
 // The standard output could not be written (full disk, reader gone).
 inline constexpr int kOutputFailed = 5;
+// corregir: some answer is wrong (or missing).
+inline constexpr int kAnswersWrong = 6;
 }  // namespace exit_status
 
 // Why something failed: the exit status it ends the run with and the one line that

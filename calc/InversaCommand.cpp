@@ -107,7 +107,7 @@ std::span<const OptionSpec> InversaCommand::options() const {
 int InversaCommand::run(const ArgumentList& args, Console& console) const {
     const bool tsv = args.has("--tsv");
     const Expected<PictureOptions> pictures =
-        PictureOptions::read(args, tsv, false, "inversa", PoseDrawing::kForwardScreenSize);
+        PictureOptions::read(args, tsv, false, "inversa", PoseDrawing::kInverseScreenSize);
     if (!pictures) {
         return console.fail(pictures.error());
     }

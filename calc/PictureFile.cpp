@@ -1,19 +1,14 @@
 #include "PictureFile.h"
 
-#include <cerrno>
-
 #include <QApplication>
 #include <QBuffer>
-#include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 #include <QString>
 #include <QSvgGenerator>
 
+#include "FileOutput.h"
 #include "Quoting.h"
-#include "SystemReason.h"
 
 namespace cinematica {
 
@@ -88,10 +83,6 @@ Expected<void> PictureFile::write(QSize size, const Painter& paint) const {
         return Error{exit_status::kPictureNotWritten,
                      "no se pudo escribir " + quotePrintable(path_, 4096) + ": " + reason};
     };
-    // The reason of the system call that just failed, or Qt's own when it gave none.
-    const auto failedCall = [&](const QFileDevice& file) {
-        return failed(errno != 0 ? systemReason(errno) : file.errorString().toStdString());
-    };
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
         return failed("hace falta una QApplication para dibujar");
     }
@@ -100,43 +91,10 @@ Expected<void> PictureFile::write(QSize size, const Painter& paint) const {
     if (!bytes) {
         return failed(bytes.error().message);
     }
-    const QString name = QString::fromStdString(path_);
-    const QFileInfo target(name);
-    if (target.isDir()) {
-        return failed(systemReason(EISDIR));
-    }
-    if (target.exists() && !target.isFile()) {
-        // A device, a named pipe or a socket (or a link to one) is written to as it is,
-        // never replaced by a file of the same name.
-        QFile file(name);
-        errno = 0;
-        if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() ||
-            !file.flush()) {
-            return failedCall(file);
-        }
-        return {};
-    }
-    if (target.exists() && !target.isWritable()) {
-        return failed("no hay permiso para escribir el archivo que ya existe");
-    }
-    QSaveFile file(name);
-    // Never write over the target in place: without a temporary file beside it there
-    // is no write at all.
-    file.setDirectWriteFallback(false);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly)) {
-        return failedCall(file);
-    }
-    // A write that failed (a full disk) must stop the rename: commit() alone renames a
-    // file cut short by a failed buffered write into place and reports success.
-    if (file.write(*bytes) != bytes->size() || !file.flush() ||
-        file.error() != QFileDevice::NoError) {
-        const Error error = failedCall(file);
-        file.cancelWriting();
-        return error;
-    }
-    if (!file.commit()) {
-        return failedCall(file);
+    const Expected<void> written =
+        FileOutput::write(path_, std::string_view(bytes->constData(), bytes->size()));
+    if (!written) {
+        return failed(written.error().message);
     }
     return {};
 }

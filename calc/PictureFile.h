@@ -15,11 +15,9 @@ class QPainter;
 namespace cinematica {
 
 // A picture written to a file: PNG through Qt's raster engine or SVG through
-// QSvgGenerator, painted by the same function either way. The file is first written in
-// full to a temporary file beside the target and then renamed over it (QSaveFile), so
-// a failure never leaves a half-written picture, and never a file where there was none.
-// A target that is a device, a named pipe or a socket is written to instead, as a
-// stream: it is never replaced by a file.
+// QSvgGenerator, painted by the same function either way, made whole in memory and then
+// put in the file by FileOutput (never half-written, never replacing a special file).
+// The path is the raw bytes given on the command line.
 class PictureFile {
   public:
     enum class Format { Png, Svg };

@@ -1,8 +1,6 @@
 #include "PictureOptions.h"
 
-#include <QFileInfo>
-#include <QString>
-
+#include "FileOutput.h"
 #include "NumberText.h"
 #include "Quoting.h"
 
@@ -92,10 +90,10 @@ PictureFile PictureOptions::file() const {
 }
 
 Expected<void> PictureOptions::checkFolder() const {
-    if (!QFileInfo(QString::fromStdString(*output_)).isDir()) {
-        return Error{
-            exit_status::kPictureNotWritten,
-            "no se pudo escribir en " + quotePrintable(*output_, 4096) + ": no es una carpeta"};
+    if (const Expected<void> folder = FileOutput::checkFolder(*output_); !folder) {
+        return Error{exit_status::kPictureNotWritten, "no se pudo escribir en " +
+                                                          quotePrintable(*output_, 4096) + ": " +
+                                                          folder.error().message};
     }
     return {};
 }

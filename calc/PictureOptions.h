@@ -36,6 +36,9 @@ class PictureOptions {
     PictureFile file() const;
     // With --tsv: the folder must be there.
     Expected<void> checkFolder() const;
+    // The folder (or file) -o names, and the format --formato gives a folder's pictures.
+    const std::string& output() const { return *output_; }
+    PictureFile::Format folderFormat() const { return folderFormat_; }
     // The picture of input line n, zero-padded so that the files sort in input order
     // ("linea-000001.png").
     PictureFile fileForLine(std::uint64_t line) const;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "QtColor.h"
+#include "ScreenLayout.h"
 #include "Surface.h"
 
 class QApplication;
@@ -17,13 +18,7 @@ class QWidget;
 
 namespace cinematica {
 
-struct ControlPlace;
-struct ScreenLayout;
 class VerticalBar;
-
-// Colours of the screens' own backgrounds, 0xBBGGRR like the drawing colours.
-inline constexpr Color kDarkBlue = 0x400000;
-inline constexpr Color kNavyBlue = 0x800000;
 
 // Arial in points, bold; Liberation Sans stands in where Arial is not installed.
 QFont arialBold(double pointSize);

@@ -16,10 +16,10 @@ frmCreditos::frmCreditos(ScreenSet& screens) : FixedScreenWindow(creditosLayout(
     const ScreenLayout& layout = creditosLayout();
     setObjectName(layoutText(layout.name));
 
-    const QColor darkBlue = colorFromBgr(kDarkBlue);
+    // The labels are white on the window's dark blue.
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, darkBlue);
-    palette.setColor(QPalette::WindowText, colorFromBgr(0xFFFFFF));
+    palette.setColor(QPalette::Window, colorFromBgr(layout.backgroundColor));
+    palette.setColor(QPalette::WindowText, colorFromBgr(layout.control("Label1").textColor));
     setPalette(palette);
     setAutoFillBackground(true);
 
@@ -35,9 +35,9 @@ frmCreditos::frmCreditos(ScreenSet& screens) : FixedScreenWindow(creditosLayout(
         makeButton(this, layoutText(salir.name), layoutText(salir.text), placeOf(salir));
     cmdSalir->setFont(arialBold(salir.pointSize));
     QPalette buttonPalette = cmdSalir->palette();
-    buttonPalette.setColor(QPalette::Button, colorFromBgr(kNavyBlue));
+    buttonPalette.setColor(QPalette::Button, colorFromBgr(salir.backgroundColor));
     // Black caption text is barely legible on navy; white reads like the labels.
-    buttonPalette.setColor(QPalette::ButtonText, colorFromBgr(0xFFFFFF));
+    buttonPalette.setColor(QPalette::ButtonText, colorFromBgr(salir.textColor));
     cmdSalir->setPalette(buttonPalette);
     cmdSalir->setAutoFillBackground(true);
     cmdSalir->setFocus();

@@ -131,7 +131,7 @@ void frmInversa::buildControls() {
         return made;
     };
     lblSol_ = label("lblSol");
-    LabelBinding(*lblSol_).setTextColor(kWhite);
+    LabelBinding(*lblSol_).setTextColor(l.control("lblSol").textColor);
     for (const char* name : {"Label9", "Label8", "Label6", "Label7", "Label5", "Label1", "Label2",
                              "Label3", "Label4"}) {
         label(name);

@@ -55,7 +55,7 @@ JointAnglesReadout jointAngles(const Angle& tet0, const Angle& tet1, const Angle
 }  // namespace
 
 ArmScene::ArmScene(Variables& variables, Surface& surface)
-    : variables_(variables), surface_(surface), view_(surface_), wireframe_(variables_, surface_) {}
+    : view_(surface), wireframe_(variables, surface) {}
 
 void ArmScene::frame() {
     view_.frame();

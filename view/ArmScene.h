@@ -47,8 +47,6 @@ class ArmScene {
                                    const double& tet3, const NumberSymbols& symbols = {});
 
   private:
-    Variables& variables_;
-    Surface& surface_;
     IsometricView view_;
     Wireframe wireframe_;
 };

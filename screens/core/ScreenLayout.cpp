@@ -13,7 +13,8 @@ constexpr TextAlignment kRight = TextAlignment::right;
 constexpr double kDefaultFont = 0;
 
 // Each row: name, kind, text, left, top, width, height, tab order, enabled at start,
-// font size, alignment, tooltip, and a bar's first ends, value and steps.
+// font size, alignment, tooltip, a bar's first ends, value and steps, and the text and
+// background colours where the control has its own.
 
 // The menu's buttons use the window's font and are all enabled.
 // clang-format off
@@ -25,13 +26,14 @@ constexpr ControlPlace kPrincipal[] = {
 };
 // clang-format on
 
-// White on dark blue; the button is the only control that takes the focus.
+// White on dark blue; the button, navy, is the only control that takes the focus. Black
+// caption text is barely legible on navy; white reads like the labels.
 // clang-format off
 constexpr ControlPlace kCreditos[] = {
-    {"Label1", K::label, "Proyecto Cinemática", 720, 240, 5655, 495, 0, true, 12, kCentre, {}, {}},
-    {"Label3", K::label, "Cinemática directa e inversa del robot HX70", 960, 1440, 5655, 495, 0, true, 12, kCentre, {}, {}},
-    {"Label4", K::label, "Desarrollado por : el equipo de Cinemática", 960, 2280, 5655, 495, 0, true, 12, kCentre, {}, {}},
-    {"cmdSalir", K::button, "Menu principal", 6960, 2640, 855, 495, 1, true, 8.25, kCentre, {}, {}},
+    {"Label1", K::label, "Proyecto Cinemática", 720, 240, 5655, 495, 0, true, 12, kCentre, {}, {}, kWhite, kDarkBlue},
+    {"Label3", K::label, "Cinemática directa e inversa del robot HX70", 960, 1440, 5655, 495, 0, true, 12, kCentre, {}, {}, kWhite, kDarkBlue},
+    {"Label4", K::label, "Desarrollado por : el equipo de Cinemática", 960, 2280, 5655, 495, 0, true, 12, kCentre, {}, {}, kWhite, kDarkBlue},
+    {"cmdSalir", K::button, "Menu principal", 6960, 2640, 855, 495, 1, true, 8.25, kCentre, {}, {}, kWhite, kNavyBlue},
 };
 // clang-format on
 
@@ -89,7 +91,7 @@ constexpr ControlPlace kInversa[] = {
     {"txthombro", K::entry, "90", 4080, 720, 615, 375, 4, true, 12, kRight, {}, {}},
     {"txtcodo", K::entry, "-90", 6240, 720, 615, 375, 3, true, 12, kRight, {}, {}},
     {"txtmuñeca", K::entry, "0", 8535, 720, 615, 375, 2, true, 12, kRight, {}, {}},
-    {"lblSol", K::label, "solucion", 6555, 5940, 3615, 330, 0, true, 14.25, kCentre, {}, {}},
+    {"lblSol", K::label, "solucion", 6555, 5940, 3615, 330, 0, true, 14.25, kCentre, {}, {}, kWhite},
     {"Label9", K::label, "Coordenadas end effector", 7275, 1470, 1695, 495, 0, true, 8.25, kCentre, "-45 a 45", {}},
     {"Label8", K::label, "x", 7455, 5430, 405, 375, 0, true, 12, kRight, "-45 a 45", {}},
     {"Label6", K::label, "y", 2355, 5430, 405, 375, 0, true, 12, kRight, "-45 a 45", {}},
@@ -103,10 +105,13 @@ constexpr ControlPlace kInversa[] = {
 };
 // clang-format on
 
-constexpr ScreenLayout kPrincipalLayout{"frmPrincipal", "Menu Principal", 4680, 3195, kPrincipal};
-constexpr ScreenLayout kCreditosLayout{"frmCreditos", "Créditos", 8205, 3195, kCreditos};
-constexpr ScreenLayout kDirectaLayout{"frmDirecta", "Cinemática Directa", 10125, 7275, kDirecta};
-constexpr ScreenLayout kInversaLayout{"frmInversa", "Cinemática Inversa", 11265, 7575, kInversa};
+constexpr ScreenLayout kPrincipalLayout{"frmPrincipal", "Menu Principal", 4680, 3195, kNoColor,
+                                        kPrincipal};
+constexpr ScreenLayout kCreditosLayout{"frmCreditos", "Créditos", 8205, 3195, kDarkBlue, kCreditos};
+constexpr ScreenLayout kDirectaLayout{"frmDirecta", "Cinemática Directa", 10125, 7275, kNoColor,
+                                      kDirecta};
+constexpr ScreenLayout kInversaLayout{"frmInversa", "Cinemática Inversa", 11265, 7575, kNoColor,
+                                      kInversa};
 
 constexpr const ScreenLayout* kLayouts[] = {&kPrincipalLayout, &kCreditosLayout, &kDirectaLayout,
                                             &kInversaLayout};

@@ -3,6 +3,8 @@
 #include <span>
 #include <string_view>
 
+#include "Surface.h"
+
 namespace cinematica {
 
 // The places, sizes, captions, first states and keyboard order of every screen's
@@ -11,6 +13,13 @@ namespace cinematica {
 // read (printed by the cinematica-layout tool). Places and sizes are in twips (1/1440
 // inch) from the top-left corner of the window's client area; controls keep them
 // whatever the window's size.
+
+// Colours of the screens' own backgrounds, 0xBBGGRR like the drawing colours.
+inline constexpr Color kDarkBlue = 0x400000;
+inline constexpr Color kNavyBlue = 0x800000;
+
+// No colour of its own: the window's or the toolkit's.
+inline constexpr Color kNoColor = -1;
 
 enum class ControlKind {
     button,      // a push button
@@ -41,14 +50,17 @@ struct ControlPlace {
     bool enabled;      // at start
     double pointSize;  // 0: the window's own font; otherwise Arial bold
     TextAlignment alignment;
-    std::string_view toolTip;  // empty: none
-    BarSetup bar;              // bars only
+    std::string_view toolTip;          // empty: none
+    BarSetup bar;                      // bars only
+    Color textColor = kNoColor;        // 0xBBGGRR; kNoColor: the window's own
+    Color backgroundColor = kNoColor;  // the same for the control's face
 };
 
 struct ScreenLayout {
     std::string_view name;                   // the window's name ("frmDirecta")
     std::string_view caption;                // its title
     int width, height;                       // the client area in twips, restored
+    Color backgroundColor;                   // 0xBBGGRR, or kNoColor for the toolkit's
     std::span<const ControlPlace> controls;  // in the order the controls are made
 
     // The control of that name; every name a screen asks for is in its table.

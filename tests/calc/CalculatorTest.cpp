@@ -318,7 +318,7 @@ void CalculatorTest::usage_data() {
     QTest::newRow("nothing") << QStringList{} << 2 << false << QString();
     QTest::newRow("unknown command")
         << QStringList{"lateral", "1"} << 2 << false
-        << R"(cinematica-calc: orden desconocida "lateral" (directa, inversa, dibujar o alcance; --help))"
+        << R"(cinematica-calc: orden desconocida "lateral" (directa, inversa, dibujar, alcance, explicar, ejercicio o corregir; --help))"
            "\n";
     QTest::newRow("tsv with numbers")
         << QStringList{"inversa", "--tsv", "18"} << 2 << false

@@ -306,14 +306,16 @@ void PictureTest::pngIsTheForwardScreensDrawing() {
     QCOMPARE(differingPixels(file.convertToFormat(QImage::Format_RGB32), onScreen), 0);
 }
 
-// The inverse screen after "&Iniciar" shows the pose found for (18, 0, 12).
+// The inverse screen after "&Iniciar" shows the pose found for (18, 0, 12); restored
+// (not maximised), its drawing area is the size inversa -o draws at unless told.
 void PictureTest::pngIsTheInverseScreensDrawing() {
     cinematica::Variables variables;
     cinematica::ScreenSet screens(variables);
     cinematica::frmInversa& screen = screens.inversa();
     screens.navigate(screens.principal(), screen);
     QVERIFY(QTest::qWaitForWindowExposed(&screen));
-    normalSize(screen, QSize(675, 485));
+    screen.setWindowState(Qt::WindowNoState);
+    runEvents();
     child<QPushButton>(screen, "cmdIni")->click();
     runEvents();
     const QImage onScreen = drawingArea(screen);
@@ -324,6 +326,7 @@ void PictureTest::pngIsTheInverseScreensDrawing() {
     QCOMPARE(run.code, 0);
     QCOMPARE(run.err, QString());
     const QImage file(path);
+    QCOMPARE(onScreen.size(), QSize(751, 505));
     QCOMPARE(file.size(), onScreen.size());
     QCOMPARE(differingPixels(file.convertToFormat(QImage::Format_RGB32), onScreen), 0);
 }
@@ -521,7 +524,16 @@ void PictureTest::oneFilePerLine() {
     const Run missing =
         runCalculator({"dibujar", "--tsv", "-o", dir.filePath("falta/")}, "0 90 -90 0\n");
     QCOMPARE(missing.code, Calculator::kPictureNotWritten);
-    QCOMPARE(missing.err.count('\n'), 1);
+    QCOMPARE(missing.err, QStringLiteral("cinematica-calc: no se pudo escribir en \"%1\": la "
+                                         "carpeta no existe\n")
+                              .arg(dir.filePath("falta/")));
+    // A file where the folder should be is named as such.
+    const Run notAFolder =
+        runCalculator({"dibujar", "--tsv", "-o", dir.filePath("sola.png")}, "0 90 -90 0\n");
+    QCOMPARE(notAFolder.code, Calculator::kPictureNotWritten);
+    QCOMPARE(notAFolder.err, QStringLiteral("cinematica-calc: no se pudo escribir en \"%1\": "
+                                            "no es una carpeta\n")
+                                 .arg(dir.filePath("sola.png")));
 }
 
 void PictureTest::oneFilePerLineInverse() {
@@ -533,6 +545,7 @@ void PictureTest::oneFilePerLineInverse() {
                                      "\"%1/linea-000002.png\"\n")
                           .arg(dir.path()));
     QCOMPARE(filesIn(dir.path()), (QStringList{"linea-000001.png", "linea-000003.png"}));
+    QCOMPARE(QImage(dir.filePath("linea-000003.png")).size(), QSize(751, 505));
 
     // An unreadable line outranks one without solution.
     QTemporaryDir second;
@@ -689,7 +702,7 @@ void PictureTest::svgHasItsViewBox_data() {
     QTest::newRow("pose") << QStringList{"dibujar", "0", "90", "-90", "0"} << QSize(675, 485);
     QTest::newRow("pose, own size")
         << QStringList{"dibujar", "0", "90", "-90", "0", "--tamaño", "300x200"} << QSize(300, 200);
-    QTest::newRow("target") << QStringList{"inversa", "18", "0", "12"} << QSize(675, 485);
+    QTest::newRow("target") << QStringList{"inversa", "18", "0", "12"} << QSize(751, 505);
 }
 
 // The drawing's coordinates are its pixels: the SVG says so in its viewBox, so that it

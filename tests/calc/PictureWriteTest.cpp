@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <grp.h>
 #include <sys/mount.h>
@@ -17,8 +18,10 @@
 #include <sys/statvfs.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <sstream>
 
 #include "Calculator.h"
 #include "CalculatorRun.h"
@@ -133,6 +136,7 @@ class PictureWriteTest : public QObject {
     void specialFilesAreWrittenThrough();
     void folderWithoutRoomForATemporaryFile();
     void refusedRenameIsAFailure();
+    void namesAreTheBytesGiven();
 };
 
 void PictureWriteTest::fullDiskLeavesNothing_data() {
@@ -300,6 +304,44 @@ void PictureWriteTest::refusedRenameIsAFailure() {
         QStringLiteral("cinematica-calc: no se pudo escribir \"%1\": no hay permiso\n").arg(path));
     QCOMPARE(contents(path), older);
     QCOMPARE(entries(dir.path()), QStringList{"p.png"});
+}
+
+// A name that is not valid UTF-8 names the file written and the folder used, byte for
+// byte: nothing lands under another name.
+void PictureWriteTest::namesAreTheBytesGiven() {
+    QTemporaryDir dir;
+    const std::string root = QFile::encodeName(dir.path()).toStdString();
+    const std::string file = root + "/a\xf1o.png";
+    const std::string folder = root +
+                               "/d\xed"
+                               "a\xff";
+    QCOMPARE(::mkdir(folder.c_str(), 0700), 0);
+
+    std::istringstream none;
+    std::ostringstream out, err;
+    QCOMPARE(Calculator(none, out, err).run({"dibujar", "0", "90", "-90", "0", "-o", file}), 0);
+    std::istringstream poses("0 90 -90 0\n");
+    QCOMPARE(Calculator(poses, out, err).run({"dibujar", "--tsv", "-o", folder}), 0);
+    QCOMPARE(QString::fromStdString(err.str()), QString());
+
+    struct stat info {};
+    QCOMPARE(::stat(file.c_str(), &info), 0);
+    QVERIFY(S_ISREG(info.st_mode));
+    QCOMPARE(::stat((folder + "/linea-000001.png").c_str(), &info), 0);
+    QVERIFY(S_ISREG(info.st_mode));
+    // Just the file and the folder, read as raw names: none with a replacement character.
+    std::vector<std::string> names;
+    if (DIR* listing = ::opendir(root.c_str())) {
+        while (const dirent* entry = ::readdir(listing)) {
+            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) {
+                names.push_back(entry->d_name);
+            }
+        }
+        ::closedir(listing);
+    }
+    std::sort(names.begin(), names.end());
+    QCOMPARE(names, (std::vector<std::string>{file.substr(root.size() + 1),
+                                              folder.substr(root.size() + 1)}));
 }
 
 QTEST_MAIN(PictureWriteTest)
