@@ -18,7 +18,7 @@
 // With a failing output the run stops at the failure with exit code 5 and one line
 // saying so, having written exactly the start of what a run with room writes.
 // A command line ends with one of the exit codes; a failure says so in lines of its own
-// and a success says nothing on the error output; a picture written is one that reads
+// and a success says nothing on the error output but warnings; a picture written is one that reads
 // back, and a failed one leaves no file behind.
 
 #include <charconv>
@@ -243,7 +243,12 @@ void runCommandLine(std::uint8_t header, const std::string& input) {
         fail("exit code %d", status);
     }
     checkErrorLines(err);
-    if ((status == Calculator::kOk) != err.empty()) {
+    // A success may warn (a pose no bar can be set to), a failure says what went wrong.
+    bool failureSaid = false;
+    for (const std::string& line : splitOn(err, '\n')) {
+        failureSaid = failureSaid || line.find(": aviso: ") == std::string::npos;
+    }
+    if ((status != Calculator::kOk) != failureSaid) {
         fail("exit code %d with the errors \"%s\"", status, err.c_str());
     }
     if (!picture) {
