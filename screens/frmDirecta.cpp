@@ -8,6 +8,7 @@
 #include "Controls.h"
 #include "NumberReading.h"
 #include "QtSurface.h"
+#include "ScreenAccessibility.h"
 #include "ScreenSet.h"
 #include "Twips.h"
 #include "Variables.h"
@@ -152,6 +153,7 @@ void frmDirecta::Calcular(const float& tet0, const float& tet1, const float& tet
     cx_->setText(readout.cx);
     cy_->setText(readout.cy);
     cz_->setText(readout.cz);
+    announceGripperBase(*cx_, *cy_, *cz_);
 }
 
 void frmDirecta::circulo(double x, double y, double z) {

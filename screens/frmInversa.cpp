@@ -12,7 +12,6 @@
 #include "Controls.h"
 #include "InverseSearch.h"
 #include "NumberReading.h"
-#include "PictureBox.h"
 #include "QtSurface.h"
 #include "Readout.h"
 #include "ScreenAccessibility.h"
@@ -130,8 +129,8 @@ void frmInversa::buildControls() {
     label("Label3", codo, twipsRect(5160, 720, 975, 375), 12, right, "-130 a -40");
     label("Label4", muneca, twipsRect(7440, 720, 975, 375), 12, right, "-45 a 60");
 
-    // An empty box that no step uses.
-    MSComm1_ = new PictureBox(this);
+    // An empty box that no step uses; assistive technology reads it as a plain panel.
+    MSComm1_ = new QFrame(this);
     MSComm1_->setObjectName(QStringLiteral("MSComm1"));
     MSComm1_->setGeometry(twipsRect(6240, 7050, 1080, 480));
     MSComm1_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
