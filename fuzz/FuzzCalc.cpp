@@ -1,15 +1,25 @@
-// Fuzzes the command-line companion's --tsv mode. The first byte chooses the run:
+// Fuzzes the command-line companion. The first byte chooses the run:
 //   bit 0      directa (set) or inversa;
 //   bit 1      the output fails after (second byte) * 7 bytes, as a full disk does;
 //   bit 2      a long line is added: the first 16 bytes of the input, newlines made
-//              spaces, repeated 20000 times.
+//              spaces, repeated 20000 times;
+//   bit 3      a whole command line instead (below).
 // The bytes after the header are the standard input.
+//
+// A command line: bits 4 and 5 choose directa, inversa, dibujar or alcance; the first
+// line of the input, split at spaces, is its arguments, and the rest is its input. Bit 6
+// adds -o with a picture (with --tsv, a folder) in a folder of the fuzzer's own, bit 7
+// adds --tsv. The fuzzer chooses where pictures go: any -o of the input is dropped, and
+// with a picture the sizes asked for are made small.
 //
 // Properties: every line that is not blank is answered in order by one row or by one
 // error line that names that line; a row holds the case as read and the model library's
 // own answer to it, bit for bit; the exit code is 1 exactly when an error was reported.
 // With a failing output the run stops at the failure with exit code 5 and one line
 // saying so, having written exactly the start of what a run with room writes.
+// A command line ends with one of the exit codes; a failure says so in lines of its own
+// and a success says nothing on the error output; a picture written is one that reads
+// back, and a failed one leaves no file behind.
 
 #include <charconv>
 #include <cmath>
@@ -20,6 +30,12 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
 
 #include "AngleConversion.h"
 #include "Calculator.h"
@@ -138,10 +154,130 @@ int runCalculator(bool directa, const std::string& input, std::ostream& out, std
     return status;
 }
 
+QTemporaryDir& pictureFolder() {
+    static QTemporaryDir folder;
+    return folder;
+}
+
+// A size small enough to draw thousands of times.
+constexpr const char* kSmallSize = "64x48";
+
+bool isSizeOption(std::string_view arg) {
+    return arg == "--tamaño" || arg == "--tamano";
+}
+
+// The arguments of a command line from the first line of the input, as the fuzzer lets
+// them through.
+std::vector<std::string> commandLine(const std::string& line, bool picture) {
+    std::vector<std::string> args;
+    for (std::string_view field : fieldsOf(line)) {
+        std::string arg(field);
+        if (arg == "-o" || arg.starts_with("-o=")) {
+            continue;
+        }
+        if (picture && !args.empty() && isSizeOption(args.back())) {
+            arg = kSmallSize;
+        } else if (picture && (arg.starts_with("--tamaño=") || arg.starts_with("--tamano="))) {
+            arg = arg.substr(0, arg.find('=') + 1) + kSmallSize;
+        }
+        args.push_back(arg);
+    }
+    return args;
+}
+
+void checkErrorLines(const std::string& err) {
+    for (const std::string& line : splitOn(err, '\n')) {
+        if (!line.starts_with("cinematica-calc: ")) {
+            fail("error line without the program's name: \"%s\"", line.c_str());
+        }
+        for (unsigned char c : line) {
+            if (c < 0x20 || c == 0x7F) {
+                fail("raw control byte 0x%02X in an error line", c);
+            }
+        }
+    }
+}
+
+// A picture that is there reads back as one.
+void checkPicture(const QString& path) {
+    if (path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
+        if (QImage(path).isNull()) {
+            fail("unreadable PNG %s", qPrintable(path));
+        }
+    } else if (!QSvgRenderer(path).isValid()) {
+        fail("unreadable SVG %s", qPrintable(path));
+    }
+}
+
+void runCommandLine(std::uint8_t header, const std::string& input) {
+    static const char* const kCommands[] = {"directa", "inversa", "dibujar", "alcance"};
+    const char* command = kCommands[(header >> 4) & 3];
+    const bool picture = (header & 0x40) != 0;
+    const bool tsv = (header & 0x80) != 0;
+    const std::size_t newline = input.find('\n');
+    const std::string first = input.substr(0, newline);
+    const std::string rest =
+        newline == std::string::npos ? std::string() : input.substr(newline + 1);
+
+    QDir folder(pictureFolder().path());
+    folder.removeRecursively();
+    folder.mkpath(QStringLiteral("."));
+    std::vector<std::string> args{command};
+    for (std::string& arg : commandLine(first, picture)) {
+        args.push_back(std::move(arg));
+    }
+    if (tsv) {
+        args.push_back("--tsv");
+    }
+    const std::string target = folder.path().toStdString() + (tsv ? "/" : "/dibujo.png");
+    if (picture) {
+        args.push_back("-o");
+        args.push_back(target);
+    }
+
+    std::istringstream in(rest);
+    std::ostringstream out, errors;
+    const int status = Calculator(in, out, errors).run(args);
+    const std::string err = errors.str();
+    if (status < Calculator::kOk || status > Calculator::kOutputFailed) {
+        fail("exit code %d", status);
+    }
+    checkErrorLines(err);
+    if ((status == Calculator::kOk) != err.empty()) {
+        fail("exit code %d with the errors \"%s\"", status, err.c_str());
+    }
+    if (!picture) {
+        return;
+    }
+    // Only finished pictures are left, each under the name it was asked for.
+    for (const QString& name :
+         folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        const bool expected =
+            tsv ? name.startsWith(QStringLiteral("linea-")) : name == QStringLiteral("dibujo.png");
+        if (!expected) {
+            fail("stray file %s after exit code %d", qPrintable(name), status);
+        }
+        if (!tsv && status != Calculator::kOk) {
+            fail("picture left after exit code %d", status);
+        }
+        checkPicture(folder.filePath(name));
+    }
+}
+
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    static QApplication application(*argc, *argv);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2) {
+        return 0;
+    }
+    if ((data[0] & 8) != 0) {
+        runCommandLine(data[0], std::string(reinterpret_cast<const char*>(data + 1), size - 1));
         return 0;
     }
     const bool directa = (data[0] & 1) != 0;

@@ -15,8 +15,9 @@ package_pkgs=(dpkg-dev desktop-file-utils file)
 # Screenshots for the README and the icon's PNG sizes.
 docs_pkgs=(xvfb xauth xdotool x11-utils imagemagick librsvg2-bin openbox)
 # The real-display section: a C program clicking with XTest and timing with DAMAGE, on
-# an Xvfb display under openbox.
-bench_pkgs=(libbenchmark-dev liborocos-kdl-dev hyperfine time xvfb xauth openbox libx11-dev libxtst-dev libxdamage-dev)
+# an Xvfb display under openbox. python3 reads Google Benchmark's JSON for the table.
+bench_pkgs=(libbenchmark-dev liborocos-kdl-dev hyperfine time xvfb xauth openbox libx11-dev
+    libxtst-dev libxdamage-dev python3)
 # The fuzz preset names clang++-14; libFuzzer and the sanitizer runtimes come with
 # libclang-rt-14-dev.
 fuzz_pkgs=(clang-14 libclang-rt-14-dev)

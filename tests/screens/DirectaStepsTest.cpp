@@ -48,7 +48,7 @@ Expected drawingOf(const Variables& model, const float (&grados)[4]) {
     const float t2 = degreesToRadians(grados[2]);
     const float t3 = degreesToRadians(grados[3]);
     Expected e;
-    e.readout = scene.Calcular(t0, t1, t2, t3);
+    e.readout = scene.Calcular(t0, t1, t2, t3, numberSymbolsOf());
     e.ops = log.calls();
     return e;
 }
@@ -93,9 +93,9 @@ class DirectaStepsTest : public QObject {
         rig_->drawn.forget();
     }
     void compareReadout(const GripperBaseReadout& r) {
-        QCOMPARE(text("cx"), r.cx);
-        QCOMPARE(text("cy"), r.cy);
-        QCOMPARE(text("cz"), r.cz);
+        QCOMPARE(text("cx"), QString::fromStdString(r.cx));
+        QCOMPARE(text("cy"), QString::fromStdString(r.cy));
+        QCOMPARE(text("cz"), QString::fromStdString(r.cz));
     }
     void compareGrados(const float (&g)[4]) {
         for (int i = 0; i < 4; ++i) {
@@ -131,6 +131,7 @@ class DirectaStepsTest : public QObject {
     void dragRedrawsOnceOnRelease();
     void gripperTwiceRestoresFingersAndCaption();
     void gripperDrawsThePoseAsItStands();
+    void circuloMarksAJointOnTheScreensOwnArea();
 };
 
 void DirectaStepsTest::firstDisplayIsEmptyWithReadoutsFilled() {
@@ -402,6 +403,30 @@ void DirectaStepsTest::gripperDrawsThePoseAsItStands() {
     // The bars were not read.
     QCOMPARE(bar("vsCintura")->barValue(), 0);
     QCOMPARE(rig_->variables.grados[0], 0.0f);
+}
+
+void DirectaStepsTest::circuloMarksAJointOnTheScreensOwnArea() {
+    start();
+    QtSurface& area = screen().drawingArea();
+    // World (12, 0, 0) lies on the floor's grey line, away from the arm in its home pose.
+    const ViewPoint centre = isometricPoint(12, 0, 0);
+    const QPoint pixel(qRound((centre.x + 35) / 70 * float(area.width())),
+                       qRound((35 - centre.y) / 70 * float(area.height())));
+    const auto shownAt = [&] {
+        QCoreApplication::processEvents();
+        return area.grab().toImage().pixelColor(pixel);
+    };
+    QVERIFY(shownAt() != QColor(Qt::black));
+
+    screen().circulo(12, 0, 0);
+    QCOMPARE(rig_->drawn.size(), std::size_t(1));
+    const SurfaceCall& call = rig_->drawn.calls().front();
+    QCOMPARE(call.kind, Kind::Circle);
+    QCOMPARE(call.a, centre);
+    QCOMPARE(call.radius, 0.7f);
+    // Over what is drawn, without a clear: a black disc there, the arm still beside it.
+    QCOMPARE(shownAt(), QColor(Qt::black));
+    QVERIFY(pixelsOf(area.grab().toImage(), kBlue) > 10);
 }
 
 QTEST_MAIN(DirectaStepsTest)

@@ -13,6 +13,7 @@
 #include "ArmScene.h"
 #include "DrawingLog.h"
 #include "InverseSearch.h"
+#include "LocaleReadout.h"
 #include "ScreenNamed.h"
 #include "ScreenSet.h"
 #include "ScreenSnapshot.h"
@@ -151,8 +152,10 @@ inline QStringList searchReadout(Variables& variables, float x, float y, float z
     DrawingLog log;
     ArmScene scene(variables, log);
     const Solution s = BuscarSolucion(x, y, z);
-    const JointAnglesReadout r = scene.PonerLineas(s.teta0, s.teta1, s.teta2, s.teta3);
-    return {r.cintura, r.hombro, r.codo, r.muneca};
+    const JointAnglesReadout r =
+        scene.PonerLineas(s.teta0, s.teta1, s.teta2, s.teta3, numberSymbolsOf());
+    return {QString::fromStdString(r.cintura), QString::fromStdString(r.hombro),
+            QString::fromStdString(r.codo), QString::fromStdString(r.muneca)};
 }
 
 }  // namespace cinematica::test
