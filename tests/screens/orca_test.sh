@@ -27,7 +27,14 @@ if [[ -z $order ]]; then
     status=0
     for order in orca-first program-first; do
         echo "== $order"
-        "$0" "$program" "$logs/$order" "$order" || status=1
+        if ! "$0" "$program" "$logs/$order" "$order"; then
+            # A display that could not be had (Xvfb beside many others on a loaded
+            # machine) is tried once more; a run that got as far as the program fails.
+            if [[ -e $logs/$order/session-started ]] ||
+                ! { echo "== $order, once more"; "$0" "$program" "$logs/$order" "$order"; }; then
+                status=1
+            fi
+        fi
     done
     exit $status
 fi
@@ -47,6 +54,7 @@ unset AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 source "$here/../../scripts/x-session.sh"
 x_session_dbus "$@"
 x_session_start orca_test "$logs"
+touch "$logs/session-started"
 
 mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher"
 cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<CONF
