@@ -244,7 +244,11 @@ var CinematicaPagina = (function () {
       if (c.tabOrder === 0 && c.kind !== 'label') {
         element.tabIndex = -1;
       }
-      // Screen readers name the bars and boxes by the label beside them.
+      // Screen readers name a bar or a box by what it holds, as on the desktop:
+      // vsCintura and txtcintura "cintura", vsX, txtX and cx "x".
+      if (c.kind === 'bar' || c.kind === 'entry' || c.kind === 'readout') {
+        element.setAttribute('aria-label', c.name.replace(/^(vs|txt|c)(?=.)/, '').toLowerCase());
+      }
       client.append(element);
     });
     if (name === 'frmDirecta') {
@@ -324,6 +328,7 @@ var CinematicaPagina = (function () {
       shown = null;
     },
     terminar: function () {
+      document.querySelectorAll('section.pantalla').forEach(function (s) { s.hidden = true; });
       document.getElementById('pantallas').hidden = true;
       document.getElementById('fin').hidden = false;
       document.title = 'Cinemática';
