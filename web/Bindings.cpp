@@ -96,6 +96,7 @@ val layout(const std::string& name) {
             control.set("name", text(c.name));
             control.set("kind", val(kindName(c.kind)));
             control.set("text", text(c.text));
+            control.set("accessibleName", text(c.accessibleName));
             control.set("left", c.left);
             control.set("top", c.top);
             control.set("width", c.width);

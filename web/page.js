@@ -244,10 +244,10 @@ var CinematicaPagina = (function () {
       if (c.tabOrder === 0 && c.kind !== 'label') {
         element.tabIndex = -1;
       }
-      // Screen readers name a bar or a box by what it holds, as on the desktop:
-      // vsCintura and txtcintura "cintura", vsX, txtX and cx "x".
-      if (c.kind === 'bar' || c.kind === 'entry' || c.kind === 'readout') {
-        element.setAttribute('aria-label', c.name.replace(/^(vs|txt|c)(?=.)/, '').toLowerCase());
+      // Screen readers name a control as on the desktop (a button without a name of its
+      // own by its caption).
+      if (c.accessibleName) {
+        element.setAttribute('aria-label', c.accessibleName);
       }
       client.append(element);
     });
