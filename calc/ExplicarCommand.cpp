@@ -6,6 +6,7 @@
 #include "CaseReader.h"
 #include "DhTable.h"
 #include "ExplainForward.h"
+#include "ExplainInverse.h"
 #include "Quoting.h"
 
 namespace cinematica {
@@ -38,7 +39,7 @@ int ExplicarCommand::run(const ArgumentList& args, Console& console) const {
     }
     const std::vector<std::string>& words = args.positionals();
     if (words.empty()) {
-        return console.fail(usageError("explicar necesita qué: directa o dh (--help)"));
+        return console.fail(usageError("explicar necesita qué: directa, inversa o dh (--help)"));
     }
     const std::vector<std::string> numbers(words.begin() + 1, words.end());
     TextDocument document;
@@ -49,6 +50,13 @@ int ExplicarCommand::run(const ArgumentList& args, Console& console) const {
         }
         const std::vector<float>& p = *pose;
         document = explainForward(p[0], p[1], p[2], p[3]);
+    } else if (words[0] == "inversa") {
+        const Expected<std::vector<float>> target = CaseReader::target().fromArguments(numbers);
+        if (!target) {
+            return console.fail(target.error());
+        }
+        const std::vector<float>& t = *target;
+        document = explainInverse(t[0], t[1], t[2]);
     } else if (words[0] == "dh") {
         if (!numbers.empty()) {
             return console.fail(
@@ -56,8 +64,8 @@ int ExplicarCommand::run(const ArgumentList& args, Console& console) const {
         }
         document = explainDh();
     } else {
-        return console.fail(
-            usageError("explicar: " + quotePrintable(words[0]) + " no es directa ni dh (--help)"));
+        return console.fail(usageError("explicar: " + quotePrintable(words[0]) +
+                                       " no es directa, inversa ni dh (--help)"));
     }
     const Expected<void> written = console.write(document.render(*format));
     return written ? exit_status::kOk : console.fail(written.error());

@@ -4,9 +4,9 @@
 
 namespace cinematica {
 
-// explicar directa CINTURA HOMBRO CODO MUÑECA | explicar dh: the forward chain worked out
-// step by step, or the arm's Denavit-Hartenberg table, as plain text or (--formato md)
-// Markdown for a worksheet.
+// explicar directa CINTURA HOMBRO CODO MUÑECA | explicar inversa X Y Z | explicar dh: the
+// forward chain worked out step by step, the inverse search as it runs, or the arm's
+// Denavit-Hartenberg table, as plain text or (--formato md) Markdown for a worksheet.
 class ExplicarCommand : public Command {
   public:
     std::string_view name() const override { return "explicar"; }

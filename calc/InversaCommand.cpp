@@ -11,6 +11,8 @@
 #include "PictureOptions.h"
 #include "PoseDrawing.h"
 #include "Quoting.h"
+#include "Readout.h"
+#include "SearchReport.h"
 #include "TsvCases.h"
 
 namespace cinematica {
@@ -18,6 +20,8 @@ namespace cinematica {
 namespace {
 
 constexpr OptionSpec kOptions[] = {{"--tsv", false},
+                                   {"--como-pantalla", false},
+                                   {"--todas", false},
                                    PictureOptions::kOptions[0],
                                    PictureOptions::kOptions[1],
                                    PictureOptions::kOptions[2],
@@ -56,7 +60,42 @@ std::string row(const std::vector<float>& target, const Solution& s) {
     return text + '\n';
 }
 
-int runTsv(const PictureOptions& pictures, Console& console) {
+// The target as read, the verdict and the joint boxes of the inverse screen: whole
+// degrees, as its scene writes them; nothing more without a solution (the screen leaves
+// the last pose standing).
+std::string screenRow(const std::vector<float>& target, const Solution& s) {
+    std::string text;
+    for (float value : target) {
+        text += shortest(value) + '\t';
+    }
+    text += s.verdict();
+    if (s.found) {
+        for (double t : {s.teta0, s.teta1, s.teta2, s.teta3}) {
+            text += '\t' + wholeDegreesText(t, {});
+        }
+    }
+    return text + '\n';
+}
+
+// The answer and, with --todas, every other accepted candidate after it.
+std::vector<Solution> solutionsFor(const std::vector<float>& target, bool every) {
+    if (!every) {
+        return {search(target)};
+    }
+    std::vector<Solution> all = reportSearch(target[0], target[1], target[2]).solutions;
+    if (all.empty()) {
+        all.push_back(Solution{});
+    }
+    return all;
+}
+
+std::string angleLine(const Solution& s) {
+    return "Candidato " + std::to_string(s.candidate) + ": cintura " +
+           fixed(toDegrees(s.teta0), 2) + ", hombro " + fixed(toDegrees(s.teta1), 2) + ", codo " +
+           fixed(toDegrees(s.teta2), 2) + ", muñeca " + fixed(toDegrees(s.teta3), 2) + '\n';
+}
+
+int runTsv(const PictureOptions& pictures, bool every, bool asOnScreen, Console& console) {
     if (pictures.wanted()) {
         if (const Expected<void> folder = pictures.checkFolder(); !folder) {
             return console.fail(folder.error());
@@ -85,7 +124,9 @@ int runTsv(const PictureOptions& pictures, Console& console) {
             }
             continue;
         }
-        console.out() << row(*target, s);
+        for (const Solution& each : solutionsFor(*target, every)) {
+            console.out() << (asOnScreen ? screenRow(*target, each) : row(*target, each));
+        }
         // A reader that went away or a full disk ends the run here, not at the end.
         if (const Expected<void> good = console.outputGood(); !good) {
             return console.fail(good.error());
@@ -106,6 +147,7 @@ std::span<const OptionSpec> InversaCommand::options() const {
 
 int InversaCommand::run(const ArgumentList& args, Console& console) const {
     const bool tsv = args.has("--tsv");
+    const bool every = args.has("--todas");
     const Expected<PictureOptions> pictures =
         PictureOptions::read(args, tsv, false, "inversa", PoseDrawing::kInverseScreenSize);
     if (!pictures) {
@@ -114,8 +156,18 @@ int InversaCommand::run(const ArgumentList& args, Console& console) const {
     if (tsv && !args.positionals().empty()) {
         return console.fail(misplacedOption("--tsv"));
     }
+    const bool asOnScreen = args.has("--como-pantalla");
+    if (asOnScreen && (!tsv || pictures->wanted())) {
+        return console.fail(usageError("--como-pantalla solo vale con --tsv, sin -o (--help)"));
+    }
+    // A picture shows one pose: the screen's.
+    if (every && pictures->wanted()) {
+        return console.fail(
+            usageError("--todas no vale con -o: el dibujo es el de la primera "
+                       "solución, la de la pantalla"));
+    }
     if (tsv) {
-        return runTsv(*pictures, console);
+        return runTsv(*pictures, every, asOnScreen, console);
     }
     const Expected<std::vector<float>> target =
         CaseReader::target().fromArguments(args.positionals());
@@ -145,6 +197,15 @@ int InversaCommand::run(const ArgumentList& args, Console& console) const {
         text += "Hombro:    " + fixed(toDegrees(s.teta1), 2) + '\n';
         text += "Codo:      " + fixed(toDegrees(s.teta2), 2) + '\n';
         text += "Muñeca:    " + fixed(toDegrees(s.teta3), 2) + '\n';
+    }
+    if (every) {
+        const std::vector<Solution> all = solutionsFor(*target, true);
+        if (s.found) {
+            text += "Otras soluciones: " + std::to_string(all.size() - 1) + '\n';
+            for (std::size_t i = 1; i < all.size(); ++i) {
+                text += angleLine(all[i]);
+            }
+        }
     }
     const Expected<void> written = console.write(text);
     return written ? exit_status::kOk : console.fail(written.error());

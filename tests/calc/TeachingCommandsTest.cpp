@@ -50,6 +50,7 @@ class TeachingCommandsTest : public QObject {
   private slots:
     void explicarAgreesWithDirecta_data();
     void explicarAgreesWithDirecta();
+    void explicarInversaAgreesWithInversa();
     void explicarDh();
     void ejercicioSameSeedSameFolder_data();
     void ejercicioSameSeedSameFolder();
@@ -91,6 +92,24 @@ void TeachingCommandsTest::explicarAgreesWithDirecta() {
         runCalculator(QStringList{"explicar", "directa"} + pose + QStringList{"--formato", "md"});
     QCOMPARE(markdown.code, 0);
     QVERIFY(markdown.out.startsWith("# Cinemática directa"));
+}
+
+void TeachingCommandsTest::explicarInversaAgreesWithInversa() {
+    // The screen's answer as explicar gives it is inversa's, to the hundredth of a degree.
+    const Run inversa = runCalculator({"inversa", "18", "-5", "12"});
+    const Run explicar =
+        runCalculator({"explicar", "inversa", "18", "-5", "12", "--formato", "md"});
+    QCOMPARE(explicar.code, 0);
+    QCOMPARE(explicar.err, QString());
+    const QStringList answer = lines(inversa.out);
+    QCOMPARE(answer[0], QString("SI hay solución"));
+    const QString candidate = answer[1].section(' ', 1, 1);
+    const QString expected =
+        QString("- candidato %1: cintura %2°, hombro %3°, codo %4°, muñeca %5°")
+            .arg(candidate, answer[2].section(' ', -1), answer[3].section(' ', -1),
+                 answer[4].section(' ', -1), answer[5].section(' ', -1));
+    QVERIFY2(lines(explicar.out).contains(expected), qPrintable(explicar.out));
+    QVERIFY(explicar.out.contains("## 4. Las otras soluciones"));
 }
 
 void TeachingCommandsTest::explicarDh() {
@@ -192,11 +211,16 @@ void TeachingCommandsTest::failures_data() {
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("message");
     QTest::newRow("explicar nothing")
-        << QStringList{"explicar"} << 2 << "explicar necesita qué: directa o dh (--help)";
+        << QStringList{"explicar"} << 2 << "explicar necesita qué: directa, inversa o dh (--help)";
     QTest::newRow("explicar what") << QStringList{"explicar", "todo"} << 2
-                                   << "explicar: \"todo\" no es directa ni dh (--help)";
+                                   << "explicar: \"todo\" no es directa, inversa ni dh (--help)";
     QTest::newRow("explicar bad number") << QStringList{"explicar", "directa", "1", "2", "x", "4"}
                                          << 1 << "argumento 3 (codo): \"x\" no es un número";
+    QTest::newRow("explicar inversa short") << QStringList{"explicar", "inversa", "18", "0"} << 1
+                                            << "argumento 3 (z): falta (se esperan 3 argumentos)";
+    QTest::newRow("todas with a picture")
+        << QStringList{"inversa", "--todas", "18", "0", "12", "-o", "x.png"} << 2
+        << "--todas no vale con -o: el dibujo es el de la primera solución, la de la pantalla";
     QTest::newRow("explicar bad format") << QStringList{"explicar", "dh", "--formato", "html"} << 2
                                          << "--formato: \"html\" no es texto ni md";
     QTest::newRow("explicar dh numbers")

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../ScreenRig.h"
+#include "ScreenRig.h"
 #include "CreditosSteps.h"
 #include "DirectaSteps.h"
 #include "FakeScreen.h"

@@ -12,6 +12,7 @@
 
 #include "ArmScene.h"
 #include "DrawingLog.h"
+#include "DrawingTap.h"
 #include "InverseSearch.h"
 #include "LocaleReadout.h"
 #include "ScreenNamed.h"
@@ -60,9 +61,9 @@ struct ScreenRig {
     ScreenSet screens{variables};
     Form& form;
     DrawingLog drawn;
+    DrawingTap tap{form, drawn};
 
-    ScreenRig() : form(create(screens)) { form.setDrawingObserver(&drawn); }
-    ~ScreenRig() { form.setDrawingObserver(nullptr); }
+    ScreenRig() : form(create(screens)) {}
     ScreenRig(const ScreenRig&) = delete;
     ScreenRig& operator=(const ScreenRig&) = delete;
 
@@ -94,6 +95,8 @@ struct ScreenRig {
     QLabel* verdict() { return get<QLabel>(QStringLiteral("lblSol")); }
     QColor verdictColor() { return verdict()->palette().color(QPalette::WindowText); }
 
+    // A press and release of the mouse on a button, which also gives it the focus.
+    void mouseClick(const QString& name) { QTest::mouseClick(button(name), Qt::LeftButton); }
     void start() { button(QStringLiteral("cmdIni"))->click(); }
     void home() { button(QStringLiteral("cmdHome"))->click(); }
     void pinza() { button(QStringLiteral("cmdPinza"))->click(); }
