@@ -8,17 +8,19 @@ JOBS ?= $(shell nproc)
 WERROR ?= OFF
 CONFIGURE = cmake --preset default -DCINEMATICA_WERROR=$(WERROR)
 
-.PHONY: all deps build test check-sanitized fuzz fuzz-ci run bench package check-fresh clean
+.PHONY: all deps build web test check-sanitized fuzz fuzz-ci run bench package check-fresh clean
 
 all: build
 
 # The package groups of scripts/install-deps.sh: each target names its own, and its
 # steps before (build, for one) install that group.
 DEPS = build
-test check-sanitized: DEPS = test
+check-sanitized: DEPS = test
+test: DEPS = test web
 bench: DEPS = bench
 fuzz fuzz-ci: DEPS = fuzz
-package: DEPS = package
+package: DEPS = package web
+web: DEPS = web
 
 deps:
 	@scripts/install-deps.sh $(DEPS)
@@ -27,10 +29,19 @@ build: deps
 	$(CONFIGURE)
 	cmake --build --preset default -j $(JOBS)
 
+# The web edition: build/web/cinematica.html, one file that runs in a browser offline
+# (emscripten; the web preset).
+WEB_BUILD = cmake --preset web && cmake --build --preset web -j $(JOBS)
+
+web: deps
+	$(WEB_BUILD)
+
 run: build
 	@scripts/run-program.sh build/default
 
+# The tests include the web edition's, in Chromium and Firefox ESR.
 test: build
+	$(WEB_BUILD)
 	ctest --preset default -j $(JOBS)
 
 # The whole test suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer;
@@ -57,10 +68,13 @@ bench: deps
 	cmake --build --preset bench -j $(JOBS) --target cinematica_bench cinematica_session plain_qt_window cinematica realclick click_screen click_floor
 	@scripts/run-bench.sh build/bench
 
-# The Debian package, built from the default build into build/package/.
+# The Debian package, built from the default build into build/package/, and beside it
+# the web edition's page, build/package/cinematica.html.
 # Install it with: sudo apt install ./build/package/cinematica_*.deb
 package: build
 	cpack --preset default
+	$(WEB_BUILD)
+	cp build/web/cinematica.html build/package/cinematica.html
 
 # From a clean Debian 12 to the installed program (scripts/check-fresh.sh): the README's
 # prerequisite line, make test and make package in one fresh tree, apt install and the

@@ -55,9 +55,11 @@ Expected<std::vector<float>> CaseReader::read(std::span<const Field> fields,
                      field(static_cast<std::size_t>(fieldCount)) + ": falta" + expected};
     }
     if (fieldCount > names_.size()) {
-        return Error{exit_status::kBadInput, field(names_.size()) + ": sobra " +
-                                                 quotePrintable(fields[names_.size()].text) +
-                                                 expected};
+        // One argument too many is a command line written wrong; a field too many is a
+        // line of data that cannot be read.
+        return Error{onALine ? exit_status::kBadInput : exit_status::kBadUsage,
+                     field(names_.size()) + ": sobra " +
+                         quotePrintable(fields[names_.size()].text) + expected};
     }
     std::vector<float> values(names_.size(), 0.0f);
     for (std::size_t i = 0; i < names_.size(); ++i) {

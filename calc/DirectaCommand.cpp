@@ -8,13 +8,14 @@
 #include "CaseReader.h"
 #include "ForwardKinematics.h"
 #include "NumberText.h"
+#include "Readout.h"
 #include "TsvCases.h"
 
 namespace cinematica {
 
 namespace {
 
-constexpr OptionSpec kOptions[] = {{"--tsv", false}};
+constexpr OptionSpec kOptions[] = {{"--tsv", false}, {"--como-pantalla", false}};
 
 // The pose is held in degrees as floats, as the screens hold it, and converted to
 // radians the same way.
@@ -51,7 +52,19 @@ std::string row(const std::vector<float>& pose) {
     return text;
 }
 
-int runTsv(Console& console) {
+// The pose as read and the gripper base as the forward screen's boxes x, y, z show it:
+// in tenths, as its scene rounds them.
+std::string screenRow(const std::vector<float>& pose) {
+    std::string text;
+    for (float value : pose) {
+        text += shortest(value) + '\t';
+    }
+    const JointPositions j = positionsOf(pose);
+    text += tenthsText(j.Tx, {}) + '\t' + tenthsText(j.Ty, {}) + '\t' + tenthsText(j.Tz, {});
+    return text + '\n';
+}
+
+int runTsv(bool asOnScreen, Console& console) {
     int status = exit_status::kOk;
     TsvCases cases(console.in(), CaseReader::pose());
     while (cases.next()) {
@@ -60,7 +73,7 @@ int runTsv(Console& console) {
             status = console.fail(pose.error());
             continue;
         }
-        console.out() << row(*pose);
+        console.out() << (asOnScreen ? screenRow(*pose) : row(*pose));
         // A reader that went away or a full disk ends the run here, not at the end.
         if (const Expected<void> good = console.outputGood(); !good) {
             return console.fail(good.error());
@@ -83,8 +96,11 @@ int DirectaCommand::run(const ArgumentList& args, Console& console) const {
     if (tsv && !args.positionals().empty()) {
         return console.fail(misplacedOption("--tsv"));
     }
+    if (args.has("--como-pantalla") && !tsv) {
+        return console.fail(usageError("--como-pantalla solo vale con --tsv, sin -o (--help)"));
+    }
     if (tsv) {
-        return runTsv(console);
+        return runTsv(args.has("--como-pantalla"), console);
     }
     const Expected<std::vector<float>> pose = CaseReader::pose().fromArguments(args.positionals());
     if (!pose) {

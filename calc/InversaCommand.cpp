@@ -11,6 +11,7 @@
 #include "PictureOptions.h"
 #include "PoseDrawing.h"
 #include "Quoting.h"
+#include "Readout.h"
 #include "SearchReport.h"
 #include "TsvCases.h"
 
@@ -19,6 +20,7 @@ namespace cinematica {
 namespace {
 
 constexpr OptionSpec kOptions[] = {{"--tsv", false},
+                                   {"--como-pantalla", false},
                                    {"--todas", false},
                                    PictureOptions::kOptions[0],
                                    PictureOptions::kOptions[1],
@@ -58,6 +60,23 @@ std::string row(const std::vector<float>& target, const Solution& s) {
     return text + '\n';
 }
 
+// The target as read, the verdict and the joint boxes of the inverse screen: whole
+// degrees, as its scene writes them; nothing more without a solution (the screen leaves
+// the last pose standing).
+std::string screenRow(const std::vector<float>& target, const Solution& s) {
+    std::string text;
+    for (float value : target) {
+        text += shortest(value) + '\t';
+    }
+    text += s.verdict();
+    if (s.found) {
+        for (double t : {s.teta0, s.teta1, s.teta2, s.teta3}) {
+            text += '\t' + wholeDegreesText(t, {});
+        }
+    }
+    return text + '\n';
+}
+
 // The answer and, with --todas, every other accepted candidate after it.
 std::vector<Solution> solutionsFor(const std::vector<float>& target, bool every) {
     if (!every) {
@@ -76,7 +95,7 @@ std::string angleLine(const Solution& s) {
            fixed(toDegrees(s.teta2), 2) + ", muñeca " + fixed(toDegrees(s.teta3), 2) + '\n';
 }
 
-int runTsv(const PictureOptions& pictures, bool every, Console& console) {
+int runTsv(const PictureOptions& pictures, bool every, bool asOnScreen, Console& console) {
     if (pictures.wanted()) {
         if (const Expected<void> folder = pictures.checkFolder(); !folder) {
             return console.fail(folder.error());
@@ -106,7 +125,7 @@ int runTsv(const PictureOptions& pictures, bool every, Console& console) {
             continue;
         }
         for (const Solution& each : solutionsFor(*target, every)) {
-            console.out() << row(*target, each);
+            console.out() << (asOnScreen ? screenRow(*target, each) : row(*target, each));
         }
         // A reader that went away or a full disk ends the run here, not at the end.
         if (const Expected<void> good = console.outputGood(); !good) {
@@ -137,6 +156,10 @@ int InversaCommand::run(const ArgumentList& args, Console& console) const {
     if (tsv && !args.positionals().empty()) {
         return console.fail(misplacedOption("--tsv"));
     }
+    const bool asOnScreen = args.has("--como-pantalla");
+    if (asOnScreen && (!tsv || pictures->wanted())) {
+        return console.fail(usageError("--como-pantalla solo vale con --tsv, sin -o (--help)"));
+    }
     // A picture shows one pose: the screen's.
     if (every && pictures->wanted()) {
         return console.fail(
@@ -144,7 +167,7 @@ int InversaCommand::run(const ArgumentList& args, Console& console) const {
                        "solución, la de la pantalla"));
     }
     if (tsv) {
-        return runTsv(*pictures, every, console);
+        return runTsv(*pictures, every, asOnScreen, console);
     }
     const Expected<std::vector<float>> target =
         CaseReader::target().fromArguments(args.positionals());

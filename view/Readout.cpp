@@ -1,7 +1,7 @@
 #include "Readout.h"
 
-#include <charconv>
 #include <cmath>
+#include <cstdio>
 
 #include "AngleConversion.h"
 #include "IsometricView.h"
@@ -29,25 +29,34 @@ void appendUtf8(std::string& text, char32_t c) {
 }
 
 // Fixed notation with every digit of the value (a double has at most 309 before the
-// point), then written in the given symbols and digits. An infinity keeps its
-// letters after the minus sign; every NaN is "nan".
+// point), then written with the given symbols and digits. An infinity keeps its letters
+// after the minus sign; every NaN is "nan". printf writes the digits (the standard
+// library of the web edition has no floating-point to_chars); whatever decimal
+// separator the C locale gives it is replaced.
 std::string fixedText(double value, int decimals, const NumberSymbols& symbols) {
     if (std::isnan(value)) {
         return "nan";
     }
-    char buffer[400];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
     std::string text;
-    for (const char* p = buffer; p != result.ptr; ++p) {
-        if (*p == '-') {
-            text += symbols.minusSign;
-        } else if (*p == '.') {
+    if (std::signbit(value)) {
+        text += symbols.minusSign;
+    }
+    if (std::isinf(value)) {
+        return text + "inf";
+    }
+    char buffer[400];
+    const int length = std::snprintf(buffer, sizeof buffer, "%.*f", decimals, std::fabs(value));
+    if (length <= 0 || static_cast<std::size_t>(length) >= sizeof buffer) {
+        return "nan";
+    }
+    bool separated = false;
+    for (int i = 0; i < length; ++i) {
+        const char c = buffer[i];
+        if (c >= '0' && c <= '9') {
+            appendUtf8(text, symbols.zeroDigit + static_cast<char32_t>(c - '0'));
+        } else if (!separated) {
             text += symbols.decimalSeparator;
-        } else if (*p >= '0' && *p <= '9') {
-            appendUtf8(text, symbols.zeroDigit + static_cast<char32_t>(*p - '0'));
-        } else {
-            text += *p;
+            separated = true;
         }
     }
     return text;

@@ -256,9 +256,6 @@ void CalculatorTest::badInput_data() {
                            << R"(cinematica-calc: argumento 2 (hombro): "" no es un número)";
     QTest::newRow("missing") << QStringList{"inversa", "18", "0"}
                              << "cinematica-calc: argumento 3 (z): falta (se esperan 3 argumentos)";
-    QTest::newRow("extra")
-        << QStringList{"directa", "0", "90", "-90", "0", "5"}
-        << R"(cinematica-calc: argumento 5: sobra "5" (se esperan 4 argumentos))";
     QTest::newRow("NaN") << QStringList{"inversa", "nan", "0", "12"}
                          << R"(cinematica-calc: argumento 1 (x): "nan" no es un número finito)";
     QTest::newRow("infinity")
@@ -640,6 +637,22 @@ void CalculatorTest::optionErrors_data() {
     QTest::newRow("map file extension")
         << QStringList{"alcance", "-o", "OUT/mapa.bmp"} << 2
         << R"(cinematica-calc: -o: "OUT/mapa.bmp": extensión desconocida (se escribe .png o .svg))";
+    QTest::newRow("screen texts of one case")
+        << QStringList{"directa", "0", "90", "-90", "0", "--como-pantalla"} << 2
+        << "cinematica-calc: --como-pantalla solo vale con --tsv, sin -o (--help)";
+    QTest::newRow("screen texts of pictures")
+        << QStringList{"inversa", "--tsv", "--como-pantalla", "-o", "OUT"} << 2
+        << "cinematica-calc: --como-pantalla solo vale con --tsv, sin -o (--help)";
+    QTest::newRow("screen texts of a drawing")
+        << QStringList{"dibujar", "--tsv", "--como-pantalla", "-o", "OUT"} << 2
+        << R"(cinematica-calc: opción no válida aquí: "--como-pantalla" (--help))";
+    // One argument too many is the command line written wrong.
+    QTest::newRow("extra argument")
+        << QStringList{"directa", "0", "90", "-90", "0", "5"} << 2
+        << R"(cinematica-calc: argumento 5: sobra "5" (se esperan 4 argumentos))";
+    QTest::newRow("extra argument to a picture")
+        << QStringList{"dibujar", "0", "90", "-90", "0", "5", "-o", "OUT/p.png"} << 2
+        << R"(cinematica-calc: argumento 5: sobra "5" (se esperan 4 argumentos))";
     // Numbers are read after the options: a bad one is input, not usage.
     QTest::newRow("bad number")
         << QStringList{"dibujar", "0", "noventa", "-90", "0", "-o", "OUT/p.png"} << 1

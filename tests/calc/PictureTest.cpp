@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -248,6 +250,9 @@ class PictureTest : public QObject {
     void svgHasItsViewBox();
     void gripperOption_data();
     void gripperOption();
+    void keysAsTheScreensShowThem();
+    void posesTheScreenCannotShow_data();
+    void posesTheScreenCannotShow();
 };
 
 void PictureTest::pngIsTheForwardScreensDrawing_data() {
@@ -748,6 +753,115 @@ void PictureTest::gripperOption() {
     QCOMPARE(open, plain);
     QVERIFY(!closed.isEmpty());
     QVERIFY(closed != open);
+}
+
+// --tsv --como-pantalla answers each case with the texts the screens' own boxes show
+// after the bars are set to it: the forward screen's x, y, z, and the inverse screen's
+// verdict and joint angles.
+void PictureTest::keysAsTheScreensShowThem() {
+    cinematica::Variables variables;
+    cinematica::ScreenSet screens(variables);
+    const QList<QList<int>> poses{{30, 60, -45, 20},
+                                  {0, 90, -90, 0},
+                                  {-45, 120, -100, 50},
+                                  {45, 45, -20, -35},
+                                  {-7, 81, -33, 12}};
+    const QList<QList<int>> targets{{18, 0, 12}, {18, 19, 12}, {0, 0, 27},
+                                    {22, -9, 3}, {30, 0, 0},   {5, 5, 20}};
+
+    QString input, expected;
+    cinematica::frmDirecta& directa = screens.directa();
+    screens.navigate(screens.principal(), directa);
+    QVERIFY(QTest::qWaitForWindowExposed(&directa));
+    child<QPushButton>(directa, "cmdIni")->click();
+    const char* bars[] = {"vsCintura", "vshombro", "vscodo", "vsmuñeca"};
+    for (const QList<int>& pose : poses) {
+        QStringList fields;
+        for (int i = 0; i < 4; ++i) {
+            child<cinematica::VerticalBar>(directa, bars[i])->setBarValue(pose[i]);
+            fields << QString::number(pose[i]);
+        }
+        runEvents();
+        input += fields.join(' ') + '\n';
+        for (const char* box : {"cx", "cy", "cz"}) {
+            fields << child<QLineEdit>(directa, box)->text();
+        }
+        expected += fields.join('\t') + '\n';
+    }
+    const Run forward = runCalculator({"directa", "--tsv", "--como-pantalla"}, input);
+    QCOMPARE(forward.code, 0);
+    QCOMPARE(forward.err, QString());
+    QCOMPARE(forward.out, expected);
+
+    input.clear();
+    expected.clear();
+    cinematica::frmInversa& inversa = screens.inversa();
+    screens.navigate(directa, inversa);
+    QVERIFY(QTest::qWaitForWindowExposed(&inversa));
+    child<QPushButton>(inversa, "cmdIni")->click();
+    for (const QList<int>& target : targets) {
+        QStringList fields;
+        const char* targetBars[] = {"vsX", "vsY", "vsZ"};
+        for (int i = 0; i < 3; ++i) {
+            child<cinematica::VerticalBar>(inversa, targetBars[i])->setBarValue(target[i]);
+            fields << QString::number(target[i]);
+        }
+        runEvents();
+        input += fields.join(' ') + '\n';
+        const QString verdict = child<QLabel>(inversa, "lblSol")->text();
+        fields << verdict;
+        if (verdict.startsWith("SI")) {
+            for (const char* box : {"txtcintura", "txthombro", "txtcodo", "txtmuñeca"}) {
+                fields << child<QLineEdit>(inversa, box)->text();
+            }
+        }
+        expected += fields.join('\t') + '\n';
+    }
+    QVERIFY(expected.contains("NO hay"));
+    const Run inverse = runCalculator({"inversa", "--tsv", "--como-pantalla"}, input);
+    QCOMPARE(inverse.code, 0);
+    QCOMPARE(inverse.err, QString());
+    QCOMPARE(inverse.out, expected);
+}
+
+void PictureTest::posesTheScreenCannotShow_data() {
+    QTest::addColumn<QStringList>("pose");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("within every bar") << QStringList{"-45", "120", "-100", "50"} << QString();
+    QTest::newRow("at the other ends") << QStringList{"45", "45", "-20", "-35"} << QString();
+    QTest::newRow("waist too far")
+        << QStringList{"46", "90", "-90", "0"} << "(46, 90, -90, 0): cintura 46 fuera de -45 a 45";
+    QTest::newRow("shoulder too low") << QStringList{"0", "44.5", "-90", "0"}
+                                      << "(0, 44.5, -90, 0): hombro 44.5 fuera de 45 a 120";
+    QTest::newRow("elbow too high")
+        << QStringList{"0", "90", "-19", "0"} << "(0, 90, -19, 0): codo -19 fuera de -100 a -20";
+    QTest::newRow("wrist, the first named of two")
+        << QStringList{"0", "90", "-90", "51"} << "(0, 90, -90, 51): muñeca 51 fuera de -35 a 50";
+}
+
+// A pose no bar of the forward screen can be set to is drawn all the same, with one line
+// of warning; the run still succeeds.
+void PictureTest::posesTheScreenCannotShow() {
+    QFETCH(QStringList, pose);
+    QFETCH(QString, warning);
+    const QString prefix = QStringLiteral(
+        "cinematica-calc: aviso: la pantalla de cinemática directa no puede "
+        "mostrar la pose ");
+    QTemporaryDir dir;
+    const Run single =
+        runCalculator(QStringList{"dibujar"} + pose + QStringList{"-o", dir.filePath("p.png")});
+    QCOMPARE(single.code, 0);
+    QCOMPARE(single.err, warning.isEmpty() ? QString() : prefix + warning + "\n");
+    QVERIFY(!QImage(dir.filePath("p.png")).isNull());
+
+    const Run lines =
+        runCalculator({"dibujar", "--tsv", "-o", dir.path()}, "\n" + pose.join(' ') + "\n");
+    QCOMPARE(lines.code, 0);
+    QCOMPARE(lines.err, warning.isEmpty() ? QString()
+                                          : QString(prefix).replace(
+                                                "aviso:", QString::fromUtf8("línea 2: aviso:")) +
+                                                warning + "\n");
+    QVERIFY(!QImage(dir.filePath("linea-000002.png")).isNull());
 }
 
 QTEST_MAIN(PictureTest)
