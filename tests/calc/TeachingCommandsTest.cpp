@@ -221,8 +221,8 @@ void TeachingCommandsTest::failures_data() {
     QTest::newRow("todas with a picture")
         << QStringList{"inversa", "--todas", "18", "0", "12", "-o", "x.png"} << 2
         << "--todas no vale con -o: el dibujo es el de la primera solución, la de la pantalla";
-    QTest::newRow("explicar bad format") << QStringList{"explicar", "dh", "--formato", "html"} << 2
-                                         << "--formato: \"html\" no es texto ni md";
+    QTest::newRow("explicar bad format") << QStringList{"explicar", "dh", "--formato", "pdf"} << 2
+                                         << "--formato: \"pdf\" no es texto, md ni html";
     QTest::newRow("explicar dh numbers")
         << QStringList{"explicar", "dh", "3"} << 2 << "explicar dh no lleva números: sobra \"3\"";
     QTest::newRow("ejercicio no folder")
