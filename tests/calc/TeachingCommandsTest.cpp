@@ -56,6 +56,7 @@ class TeachingCommandsTest : public QObject {
     void ejercicioSameSeedSameFolder();
     void ejercicioPicturesAreDibujars();
     void ejercicioThenCorregir();
+    void ejercicioIntoAFile();
     void failures_data();
     void failures();
 };
@@ -204,6 +205,21 @@ void TeachingCommandsTest::ejercicioThenCorregir() {
                                             "se esperaba (SI|NO) hay solución"))
                  .size(),
              5);
+}
+
+void TeachingCommandsTest::ejercicioIntoAFile() {
+    // -o names a file that is there: nothing is written beside it or over it.
+    QTemporaryDir dir;
+    QFile file(dir.filePath("hoja"));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("mío") == 4);
+    file.close();
+    const Run run = runCalculator({"ejercicio", "directa", "-o", dir.filePath("hoja")});
+    QCOMPARE(run.code, 4);
+    QCOMPARE(lines(run.err).size(), 1);
+    QVERIFY(run.err.endsWith(": no es una carpeta\n"));
+    QCOMPARE(readAll(dir.filePath("hoja")), QString("mío"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{"hoja"});
 }
 
 void TeachingCommandsTest::failures_data() {
