@@ -11,6 +11,7 @@
 #include "DirectaSteps.h"
 #include "QtNumberLocale.h"
 #include "QtSurface.h"
+#include "ScreenAccessibility.h"
 #include "ScreenLayout.h"
 #include "ScreenSet.h"
 #include "VerticalBar.h"
@@ -35,13 +36,16 @@ frmDirecta::frmDirecta(ScreenSet& screens) : KinematicsScreen(directaLayout()) {
     setObjectName(layoutText(directaLayout().name));
     buildControls();
 
-    // Bound after the controls are set up, so setting them up runs no step.
+    // Bound after the controls are set up, so setting them up runs no step. Screen readers
+    // hear the gripper base once the steps that set it have settled.
+    const auto gripperBaseSet = [this] { announceGripperBase(*cx_, *cy_, *cz_); };
     bindings_.reset(new DirectaBindings{
         ButtonBinding(*cmdIni_), ButtonBinding(*cmdHome_), ButtonBinding(*cmdSalir_),
         ButtonBinding(*cmdPinza_), BarBinding(*vsCintura_), BarBinding(*vshombro_),
         BarBinding(*vscodo_), BarBinding(*vsmuneca_), BoxBinding(*txtcintura_),
-        BoxBinding(*txthombro_), BoxBinding(*txtcodo_), BoxBinding(*txtmuneca_), BoxBinding(*cx_),
-        BoxBinding(*cy_), BoxBinding(*cz_), QtNumberLocale()});
+        BoxBinding(*txthombro_), BoxBinding(*txtcodo_), BoxBinding(*txtmuneca_),
+        BoxBinding(*cx_, gripperBaseSet), BoxBinding(*cy_, gripperBaseSet),
+        BoxBinding(*cz_, gripperBaseSet), QtNumberLocale()});
     steps_ = std::make_unique<DirectaSteps>(screens.variables(), bindings_->locale, *this, screens,
                                             bindings_->controls());
     steps_->loadStep();

@@ -12,7 +12,6 @@
 #include "Controls.h"
 #include "InversaSteps.h"
 #include "LabelBinding.h"
-#include "PictureBox.h"
 #include "QtNumberLocale.h"
 #include "QtSurface.h"
 #include "ScreenAccessibility.h"
@@ -132,8 +131,8 @@ void frmInversa::buildControls() {
         label(name);
     }
 
-    // An empty box that no step uses.
-    MSComm1_ = new PictureBox(this);
+    // An empty box that no step uses; assistive technology reads it as a plain panel.
+    MSComm1_ = new QFrame(this);
     MSComm1_->setObjectName(QStringLiteral("MSComm1"));
     MSComm1_->setGeometry(placeOf(l.control("MSComm1")));
     MSComm1_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
