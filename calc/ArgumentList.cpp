@@ -8,10 +8,10 @@ namespace cinematica {
 
 namespace {
 
-const OptionSpec* find(std::span<const OptionSpec> specs, std::string_view name) {
-    for (const OptionSpec& spec : specs) {
-        if (spec.name == name || (!spec.alias.empty() && spec.alias == name)) {
-            return &spec;
+const OptionSpec* find(std::span<const OptionSpec> options, std::string_view name) {
+    for (const OptionSpec& option : options) {
+        if (option.name == name || (!option.alias.empty() && option.alias == name)) {
+            return &option;
         }
     }
     return nullptr;
@@ -41,8 +41,8 @@ Expected<ArgumentList> ArgumentList::parse(const std::vector<std::string>& args,
             name = arg.substr(0, equals);
             value = arg.substr(equals + 1);
         }
-        const OptionSpec* spec = find(known, name);
-        if (spec == nullptr || (!spec->takesValue && value)) {
+        const OptionSpec* option = find(known, name);
+        if (option == nullptr || (!option->takesValue && value)) {
             // Anything else that looks like a long option is one that does not exist; a
             // leading minus is otherwise a negative number.
             if (arg.starts_with("--")) {
@@ -52,15 +52,15 @@ Expected<ArgumentList> ArgumentList::parse(const std::vector<std::string>& args,
             continue;
         }
         if (find(accepted, name) == nullptr) {
-            return misplacedOption(spec->takesValue ? name : arg);
+            return misplacedOption(option->takesValue ? name : arg);
         }
-        if (spec->takesValue && !value) {
+        if (option->takesValue && !value) {
             if (i + 1 == args.size()) {
                 return usageError("falta el valor de " + name + " (--help)");
             }
             value = args[++i];
         }
-        list.given_[std::string(spec->name)] = Value{name, value.value_or(std::string())};
+        list.given_[std::string(option->name)] = Value{name, value.value_or(std::string())};
     }
     return list;
 }

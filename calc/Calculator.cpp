@@ -40,8 +40,8 @@ const std::vector<OptionSpec>& knownOptions() {
     static const std::vector<OptionSpec> all = [] {
         std::vector<OptionSpec> list;
         for (const auto& command : commands()) {
-            for (const OptionSpec& spec : command->options()) {
-                list.push_back(spec);
+            for (const OptionSpec& option : command->options()) {
+                list.push_back(option);
             }
         }
         return list;
