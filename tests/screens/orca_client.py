@@ -290,6 +290,15 @@ class Heard(unittest.TestCase):
         self.key("alt+s", until=r"^Menu Principal")
 
 
+def stop_on_signal(signum, _frame):
+    # Ended from outside (a test timeout): Orca and the program go with the client, so
+    # no Orca is left behind to keep the next run's Orca from starting.
+    Heard.session.stop()
+    sys.exit(128 + signum)
+
+
 if __name__ == "__main__":
+    signal.signal(signal.SIGTERM, stop_on_signal)
+    signal.signal(signal.SIGHUP, stop_on_signal)
     result = unittest.main(argv=sys.argv[:1], verbosity=2, exit=False).result
     sys.exit(0 if result.wasSuccessful() else 1)
