@@ -110,9 +110,12 @@ class Session:
         env = dict(os.environ, LANGUAGE="es", LANG="C.UTF-8")
         env.pop("LC_ALL", None)
         log = open(os.path.join(LOGS, "orca.out"), "w")
+        # Orca holds the tests' lock as long as it lives (orca_test.sh).
+        lock = os.environ.get("ORCA_TEST_LOCK_FD", "")
         self.processes.append(
             subprocess.Popen([sys.executable, __file__, "--launch-orca", ORCA_LOG], env=env,
-                             stdout=log, stderr=log))
+                             stdout=log, stderr=log,
+                             pass_fds=(int(lock),) if lock.isdigit() else ()))
         if not wait_until(lambda: "Lector de pantalla activado." in spoken_since(stamp), 30):
             raise AssertionError(f"Orca did not start; see {ORCA_LOG}")
         return stamp
