@@ -108,7 +108,7 @@ state_differs() {  # window state
 }
 
 window_allows() {  # window action
-    xprop -id "$1" _NET_WM_ALLOWED_ACTIONS 2>/dev/null | grep -q "$2"
+    [[ $(xprop -id "$1" _NET_WM_ALLOWED_ACTIONS 2>/dev/null) == *"$2"* ]]
 }
 
 open_from_menu() {  # menu-button title-regex
@@ -210,8 +210,9 @@ if [[ $wm == mutter ]]; then
     [[ $actions != *MINIMIZE* && $actions != *MAXIMIZE* ]] ||
         fail "the menu offers more than its close box: $actions"
     # The program's own icon, for the task bar (openbox would put in one of its own).
-    xprop -id "$menu" _NET_WM_ICON | grep -q 'Icon (128 x 128)' ||
-        fail "the menu has not the program's icon"
+    # (The whole reading first: grep -q would leave xprop writing into a closed pipe.)
+    icons=$(xprop -id "$menu" _NET_WM_ICON)
+    [[ $icons == *'Icon (128 x 128)'* ]] || fail "the menu has not the program's icon"
 fi
 
 directa=$(open_from_menu cmdDirecta '^Cinem.*tica Directa$')
