@@ -1,5 +1,6 @@
-# A thin layer over the CMake presets. Each target first installs whatever Debian
-# packages are missing (apt-get, as root or through sudo), then configures and builds.
+# A thin layer over the CMake presets, one target a step. Each starts with `make deps`,
+# which installs the Debian packages that target needs and are missing (apt-get, as root
+# or through sudo; scripts/install-deps.sh), then configures, builds or runs.
 JOBS ?= $(shell nproc)
 # Warnings stop the build only where asked (CI: make test WERROR=ON); the sanitizer and
 # fuzz presets, used only for testing, always have them on. `make run` and `make test`
@@ -7,27 +8,45 @@ JOBS ?= $(shell nproc)
 WERROR ?= OFF
 CONFIGURE = cmake --preset default -DCINEMATICA_WERROR=$(WERROR)
 
-.PHONY: all deps build test check-sanitized fuzz fuzz-ci run bench package check-fresh clean
+.PHONY: all deps build web test check-sanitized fuzz fuzz-ci run bench package check-fresh clean
 
 all: build
 
+# The package groups of scripts/install-deps.sh: each target names its own, and its
+# steps before (build, for one) install that group.
+DEPS = build
+check-sanitized: DEPS = test
+test: DEPS = test web
+bench: DEPS = bench
+fuzz fuzz-ci: DEPS = fuzz
+package: DEPS = package web
+web: DEPS = web
+
 deps:
-	@scripts/install-deps.sh build
+	@scripts/install-deps.sh $(DEPS)
 
 build: deps
 	$(CONFIGURE)
 	cmake --build --preset default -j $(JOBS)
 
-test:
-	@scripts/install-deps.sh test
-	$(CONFIGURE)
-	cmake --build --preset default -j $(JOBS)
+# The web edition: build/web/cinematica.html, one file that runs in a browser offline
+# (emscripten; the web preset).
+WEB_BUILD = cmake --preset web && cmake --build --preset web -j $(JOBS)
+
+web: deps
+	$(WEB_BUILD)
+
+run: build
+	@scripts/run-program.sh build/default
+
+# The tests include the web edition's, in Chromium and Firefox ESR.
+test: build
+	$(WEB_BUILD)
 	ctest --preset default -j $(JOBS)
 
 # The whole test suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer;
 # the first report stops the test that raised it.
-check-sanitized:
-	@scripts/install-deps.sh test
+check-sanitized: deps
 	cmake --preset sanitized
 	cmake --build --preset sanitized -j $(JOBS)
 	ctest --preset sanitized -j $(JOBS)
@@ -36,8 +55,7 @@ check-sanitized:
 # run from its seed corpus in fuzz/corpus/: a minute each here, ten seconds each in CI.
 FUZZ_SECONDS ?= 60
 
-fuzz:
-	@scripts/install-deps.sh fuzz
+fuzz: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
 	scripts/run-fuzz.sh build/fuzz $(FUZZ_SECONDS)
@@ -45,22 +63,18 @@ fuzz:
 fuzz-ci:
 	$(MAKE) fuzz FUZZ_SECONDS=10
 
-run: build
-	@scripts/run-program.sh build/default
-
-bench:
-	@scripts/install-deps.sh bench
+bench: deps
 	cmake --preset bench
 	cmake --build --preset bench -j $(JOBS) --target cinematica_bench cinematica_session plain_qt_window cinematica realclick click_screen click_floor
 	@scripts/run-bench.sh build/bench
 
-# The Debian package, built from the default build into build/package/.
+# The Debian package, built from the default build into build/package/, and beside it
+# the web edition's page, build/package/cinematica.html.
 # Install it with: sudo apt install ./build/package/cinematica_*.deb
-package:
-	@scripts/install-deps.sh package
-	$(CONFIGURE)
-	cmake --build --preset default -j $(JOBS)
+package: build
 	cpack --preset default
+	$(WEB_BUILD)
+	cp build/web/cinematica.html build/package/cinematica.html
 
 # From a clean Debian 12 to the installed program (scripts/check-fresh.sh): the README's
 # prerequisite line, make test and make package in one fresh tree, apt install and the

@@ -10,6 +10,7 @@
 #include "AngleConversion.h"
 #include "ArmScene.h"
 #include "InverseSearch.h"
+#include "LocaleReadout.h"
 #include "QtSurface.h"
 #include "RecordingSurface.h"
 #include "Variables.h"
@@ -49,9 +50,10 @@ void sceneFrame(benchmark::State& state) {
 void sceneCalcular(benchmark::State& state) {
     RecordedScene r;
     const HomePose p;
+    const NumberSymbols format = numberSymbolsOf();
     for (auto _ : state) {
         r.surface.forget();
-        const GripperBaseReadout readout = r.scene.Calcular(p.t0, p.t1, p.t2, p.t3);
+        const GripperBaseReadout readout = r.scene.Calcular(p.t0, p.t1, p.t2, p.t3, format);
         benchmark::DoNotOptimize(readout.cx.data());
     }
 }
@@ -59,9 +61,10 @@ void sceneCalcular(benchmark::State& state) {
 void scenePonerLineasFloat(benchmark::State& state) {
     RecordedScene r;
     const HomePose p;
+    const NumberSymbols format = numberSymbolsOf();
     for (auto _ : state) {
         r.surface.forget();
-        const JointAnglesReadout readout = r.scene.PonerLineas(p.t0, p.t1, p.t2, p.t3);
+        const JointAnglesReadout readout = r.scene.PonerLineas(p.t0, p.t1, p.t2, p.t3, format);
         benchmark::DoNotOptimize(readout.cintura.data());
     }
 }
@@ -70,9 +73,11 @@ void scenePonerLineasDouble(benchmark::State& state) {
     RecordedScene r;
     // The pose the inverse search finds for the inverse screen's home target.
     const Solution s = BuscarSolucion(18, 0, 12);
+    const NumberSymbols format = numberSymbolsOf();
     for (auto _ : state) {
         r.surface.forget();
-        const JointAnglesReadout readout = r.scene.PonerLineas(s.teta0, s.teta1, s.teta2, s.teta3);
+        const JointAnglesReadout readout =
+            r.scene.PonerLineas(s.teta0, s.teta1, s.teta2, s.teta3, format);
         benchmark::DoNotOptimize(readout.cintura.data());
     }
 }

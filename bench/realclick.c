@@ -1,7 +1,8 @@
 /*
  * Click to finished frame, as a user feels it, on a real X display.
  *
- * Starts an Xvfb display of 1920 x 1080 and openbox on it, then the programs named on
+ * Starts an Xvfb display (1920 x 1080 unless -s says otherwise) and openbox on it, then
+ * the programs named on
  * the command line, each of which maximises one window and says on one line of its
  * standard output which window to watch and where a vertical scroll bar's arrows are
  * (bench/BarArrows.h). It then clicks those arrows with XTest: press, wait for the
@@ -11,9 +12,12 @@
  * the machine falls on all of them alike; each program's bar goes down to its end, up
  * to the other end and back, over its whole range.
  *
- * Usage: realclick [-n clicks] [-b block] name=command ... (the first is the floor)
- * Prints for each program the median, the 95th percentile and the median's ratio to
- * the first program's median.
+ * Usage: realclick [-n clicks] [-b block] [-s WIDTHxHEIGHT] [-c CPUS] [-t title]
+ *                  name=command ... (the first is the floor)
+ * With -c (a list such as "6,7" or "6-7") the display, the window manager and the
+ * programs run on those CPUs only; the measurer itself is not bound.
+ * Prints under the title, for each program, the median, the 95th and 99th percentiles
+ * and the median's ratio to the first program's median.
  */
 #define _GNU_SOURCE
 #include <X11/Xatom.h>
@@ -22,6 +26,7 @@
 #include <X11/extensions/Xdamage.h>
 #include <errno.h>
 #include <fcntl.h>
+#include <sched.h>
 #include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -66,12 +71,55 @@ static void fail(const char* what) {
     exit(1);
 }
 
+/* The CPUs the display, the window manager and the programs are bound to (-c). */
+static cpu_set_t boundCpus;
+static int bindCpus = 0;
+
+/* Reads a CPU list such as "0,1" or "6-7,9" into boundCpus; 0 when it is malformed. */
+static int parseCpus(const char* text) {
+    CPU_ZERO(&boundCpus);
+    const char* p = text;
+    while (*p != 0) {
+        char* end;
+        const long first = strtol(p, &end, 10);
+        long last = first;
+        if (end == p || first < 0 || first >= CPU_SETSIZE) {
+            return 0;
+        }
+        if (*end == '-') {
+            p = end + 1;
+            last = strtol(p, &end, 10);
+            if (end == p || last < first || last >= CPU_SETSIZE) {
+                return 0;
+            }
+        }
+        for (long cpu = first; cpu <= last; ++cpu) {
+            CPU_SET((int)cpu, &boundCpus);
+        }
+        if (*end == ',') {
+            ++end;
+        } else if (*end != 0) {
+            return 0;
+        }
+        p = end;
+    }
+    return CPU_COUNT(&boundCpus) > 0;
+}
+
+/* In a child just forked: binds it to the CPUs of -c, if any. */
+static void bindChild(void) {
+    if (bindCpus && sched_setaffinity(0, sizeof boundCpus, &boundCpus) != 0) {
+        _exit(126);
+    }
+}
+
 static pid_t spawn(char* const argv[], const char* display, int outFd) {
     pid_t pid = fork();
     if (pid < 0) {
         fail("fork failed");
     }
     if (pid == 0) {
+        bindChild();
         if (display != NULL) {
             setenv("DISPLAY", display, 1);
             setenv("QT_QPA_PLATFORM", "xcb", 1);
@@ -105,7 +153,7 @@ static void failWithServerLog(const char* what) {
     fail(what);
 }
 
-static pid_t startServer(char* display, size_t size) {
+static pid_t startServer(char* display, size_t size, const char* screenSize) {
     int fds[2];
     if (pipe(fds) != 0) {
         fail("pipe failed");
@@ -116,12 +164,15 @@ static pid_t startServer(char* display, size_t size) {
     }
     char fdText[16];
     snprintf(fdText, sizeof fdText, "%d", fds[1]);
+    char geometry[64];
+    snprintf(geometry, sizeof geometry, "%sx24", screenSize);
     /* -noreset: a server that resets when its last client goes can drop the window
        manager while it is still connecting. */
-    char* argv[] = {"Xvfb",      "-displayfd", fdText,     "-screen", "0", "1920x1080x24",
-                    "-nolisten", "tcp",        "-noreset", NULL};
+    char* argv[] = {"Xvfb",   "-displayfd", fdText, "-screen",  "0",
+                    geometry, "-nolisten",  "tcp",  "-noreset", NULL};
     pid_t pid = fork();
     if (pid == 0) {
+        bindChild();
         close(fds[0]);
         dup2(log, STDERR_FILENO);
         execvp(argv[0], argv);
@@ -245,6 +296,8 @@ static double percentile(const double* sorted, int n, double p) {
 int main(int argc, char* argv[]) {
     int clicks = 200;
     int block = 20;
+    const char* screenSize = "1920x1080";
+    const char* title = "real display, click to frame";
     struct Program programs[MAX_PROGRAMS];
     int count = 0;
     for (int i = 1; i < argc; ++i) {
@@ -252,6 +305,16 @@ int main(int argc, char* argv[]) {
             clicks = atoi(argv[++i]);
         } else if (strcmp(argv[i], "-b") == 0 && i + 1 < argc) {
             block = atoi(argv[++i]);
+        } else if (strcmp(argv[i], "-s") == 0 && i + 1 < argc) {
+            screenSize = argv[++i];
+        } else if (strcmp(argv[i], "-c") == 0 && i + 1 < argc) {
+            if (!parseCpus(argv[++i])) {
+                fprintf(stderr, "realclick: bad CPU list '%s'\n", argv[i]);
+                return 2;
+            }
+            bindCpus = 1;
+        } else if (strcmp(argv[i], "-t") == 0 && i + 1 < argc) {
+            title = argv[++i];
         } else if (strchr(argv[i], '=') != NULL && count < MAX_PROGRAMS) {
             struct Program* p = &programs[count++];
             memset(p, 0, sizeof *p);
@@ -261,18 +324,22 @@ int main(int argc, char* argv[]) {
             p->name = p->command;
             p->command = eq + 1;
         } else {
-            fprintf(stderr, "usage: realclick [-n clicks] [-b block] name=command ...\n");
+            fprintf(stderr,
+                    "usage: realclick [-n clicks] [-b block] [-s WxH] [-c CPUS] [-t title] "
+                    "name=command ...\n");
             return 2;
         }
     }
     if (count == 0 || clicks < 1 || clicks > MAX_CLICKS || block < 1) {
-        fprintf(stderr, "usage: realclick [-n clicks] [-b block] name=command ...\n");
+        fprintf(stderr,
+                "usage: realclick [-n clicks] [-b block] [-s WxH] [-c CPUS] [-t title] "
+                "name=command ...\n");
         return 2;
     }
     signal(SIGPIPE, SIG_IGN);
 
     char display[32];
-    const pid_t server = startServer(display, sizeof display);
+    const pid_t server = startServer(display, sizeof display, screenSize);
     Display* dpy = XOpenDisplay(display);
     if (dpy == NULL) {
         kill(server, SIGTERM);
@@ -367,18 +434,18 @@ int main(int argc, char* argv[]) {
     }
 
     double floorMedian = 0;
-    printf("%-40s %8s %8s %8s %6s\n", "real display, click to frame", "median", "p95", "vs floor",
-           "lost");
+    printf("%-40s %8s %8s %8s %8s %6s\n", title, "median", "p95", "p99", "vs floor", "lost");
     for (int i = 0; i < count; ++i) {
         struct Program* p = &programs[i];
         qsort(p->times, (size_t)p->count, sizeof p->times[0], compareDoubles);
         const double median = p->count > 0 ? percentile(p->times, p->count, 0.5) : 0;
         const double p95 = p->count > 0 ? percentile(p->times, p->count, 0.95) : 0;
+        const double p99 = p->count > 0 ? percentile(p->times, p->count, 0.99) : 0;
         if (i == 0) {
             floorMedian = median;
         }
-        printf("%-40s %6.2f ms %6.2f ms %7.2fx %6d\n", p->name, median * 1e3, p95 * 1e3,
-               floorMedian > 0 ? median / floorMedian : 0.0, p->lost);
+        printf("%-40s %6.2f ms %6.2f ms %6.2f ms %7.2fx %6d\n", p->name, median * 1e3, p95 * 1e3,
+               p99 * 1e3, floorMedian > 0 ? median / floorMedian : 0.0, p->lost);
     }
     fflush(stdout);
 

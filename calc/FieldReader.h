@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "NumberText.h"
+
 namespace cinematica {
 
 // Reads the input one line at a time and splits each line into fields at spaces and
@@ -16,7 +18,7 @@ namespace cinematica {
 class FieldReader {
   public:
     // No number is this long; a longer field is kept cut short and flagged.
-    static constexpr std::size_t kMaxFieldBytes = 256;
+    static constexpr std::size_t kMaxFieldBytes = kMaxNumberBytes;
 
     // Keeps up to `kept` fields of each line.
     FieldReader(std::istream& in, std::size_t kept);

@@ -1,10 +1,14 @@
 #include "PictureFile.h"
 
+#include <QApplication>
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 #include <QString>
 #include <QSvgGenerator>
+
+#include "FileOutput.h"
+#include "Quoting.h"
 
 namespace cinematica {
 
@@ -44,14 +48,10 @@ const char* PictureFile::extension(Format format) {
 PictureFile::PictureFile(std::string path, Format format)
     : path_(std::move(path)), format_(format) {}
 
-std::string PictureFile::write(QSize size, const Painter& paint) const {
-    QSaveFile file(QString::fromStdString(path_));
-    // Never write over the target in place: without a temporary file beside it there
-    // is no write at all.
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return file.errorString().toStdString();
-    }
+Expected<QByteArray> PictureFile::encode(QSize size, const Painter& paint) const {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     if (format_ == Format::Png) {
         // Opaque, as the drawing area is.
         QImage image(size, QImage::Format_RGB32);
@@ -59,28 +59,42 @@ std::string PictureFile::write(QSize size, const Painter& paint) const {
             QPainter painter(&image);
             paint(painter, size);
         }
-        if (!image.save(&file, "PNG")) {
-            file.cancelWriting();
-            return file.error() != QFileDevice::NoError
-                       ? file.errorString().toStdString()
-                       : std::string("no se pudo codificar el PNG");
+        if (!image.save(&buffer, "PNG")) {
+            return Error{exit_status::kPictureNotWritten, "no se pudo codificar el PNG"};
         }
     } else {
         QSvgGenerator generator;
-        generator.setOutputDevice(&file);
+        generator.setOutputDevice(&buffer);
         generator.setSize(size);
         generator.setViewBox(QRect(QPoint(0, 0), size));
         generator.setTitle(QStringLiteral("Cinemática"));
         QPainter painter;
         if (!painter.begin(&generator)) {
-            file.cancelWriting();
-            return "no se pudo empezar el SVG";
+            return Error{exit_status::kPictureNotWritten, "no se pudo empezar el SVG"};
         }
         paint(painter, size);
         painter.end();
     }
-    if (!file.commit()) {
-        return file.errorString().toStdString();
+    return bytes;
+}
+
+Expected<void> PictureFile::write(QSize size, const Painter& paint) const {
+    const auto failed = [&](const std::string& reason) {
+        return Error{exit_status::kPictureNotWritten,
+                     "no se pudo escribir " + quotePrintable(path_, 4096) + ": " + reason};
+    };
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
+        return failed("hace falta una QApplication para dibujar");
+    }
+    // The whole picture is made before a byte of it goes out.
+    const Expected<QByteArray> bytes = encode(size, paint);
+    if (!bytes) {
+        return failed(bytes.error().message);
+    }
+    const Expected<void> written =
+        FileOutput::write(path_, std::string_view(bytes->constData(), bytes->size()));
+    if (!written) {
+        return failed(written.error().message);
     }
     return {};
 }

@@ -5,16 +5,19 @@
 #include <string>
 #include <string_view>
 
+#include <QByteArray>
 #include <QSize>
+
+#include "Error.h"
 
 class QPainter;
 
 namespace cinematica {
 
 // A picture written to a file: PNG through Qt's raster engine or SVG through
-// QSvgGenerator, painted by the same function either way. The file is first written in
-// full to a temporary file beside the target and then renamed over it (QSaveFile), so
-// a failure never leaves a half-written picture, and never a file where there was none.
+// QSvgGenerator, painted by the same function either way, made whole in memory and then
+// put in the file by FileOutput (never half-written, never replacing a special file).
+// The path is the raw bytes given on the command line.
 class PictureFile {
   public:
     enum class Format { Png, Svg };
@@ -26,11 +29,16 @@ class PictureFile {
 
     PictureFile(std::string path, Format format);
 
-    // Paints the picture at the given size and writes it; on failure returns what went
-    // wrong, otherwise an empty string.
-    std::string write(QSize size, const Painter& paint) const;
+    const std::string& path() const { return path_; }
+
+    // Paints the picture at the given size and writes it. The error (exit status 4)
+    // names the file and the reason. Painting needs a QApplication.
+    Expected<void> write(QSize size, const Painter& paint) const;
 
   private:
+    // The picture's bytes, made in memory.
+    Expected<QByteArray> encode(QSize size, const Painter& paint) const;
+
     std::string path_;
     Format format_;
 };

@@ -18,6 +18,11 @@ struct Solution;
 // as the screens stretch their view over their drawing area.
 class PoseDrawing {
   public:
+    // The kinematics screens' drawing areas when their windows are restored (not
+    // maximised): the size each screen's own picture is drawn at unless asked otherwise.
+    static constexpr QSize kForwardScreenSize{675, 485};
+    static constexpr QSize kInverseScreenSize{751, 505};
+
     // The gripper as the screens build it when they are started (open), or closed as
     // one click on the gripper button leaves it.
     explicit PoseDrawing(bool gripperClosed);

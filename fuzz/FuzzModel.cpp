@@ -23,6 +23,7 @@
 #include "ByteReader.h"
 #include "ForwardKinematics.h"
 #include "InverseSearch.h"
+#include "LocaleReadout.h"
 #include "ModelChecks.h"
 #include "RecordingSurface.h"
 #include "ReferenceSearch.h"
@@ -93,10 +94,10 @@ bool drawablePose(Angle t0, Angle t1, Angle t2, Angle t3) {
 }
 
 void checkJointReadout(const JointAnglesReadout& r) {
-    checkReadout(r.cintura, "cintura");
-    checkReadout(r.hombro, "hombro");
-    checkReadout(r.codo, "codo");
-    checkReadout(r.muneca, "muñeca");
+    checkReadout(QString::fromStdString(r.cintura), "cintura");
+    checkReadout(QString::fromStdString(r.hombro), "hombro");
+    checkReadout(QString::fromStdString(r.codo), "codo");
+    checkReadout(QString::fromStdString(r.muneca), "muñeca");
 }
 
 template <typename Angle>
@@ -105,16 +106,16 @@ void drawPoses(Variables& variables, const Angle* a) {
     ArmScene scene(variables, surface);
     const bool drawable = drawablePose(a[0], a[1], a[2], a[3]);
     if constexpr (std::is_same_v<Angle, float>) {
-        const GripperBaseReadout g = scene.Calcular(a[0], a[1], a[2], a[3]);
+        const GripperBaseReadout g = scene.Calcular(a[0], a[1], a[2], a[3], numberSymbolsOf());
         if (drawable) {
             checkCallsFinite(surface, "Calcular");
-            checkReadout(g.cx, "cx");
-            checkReadout(g.cy, "cy");
-            checkReadout(g.cz, "cz");
+            checkReadout(QString::fromStdString(g.cx), "cx");
+            checkReadout(QString::fromStdString(g.cy), "cy");
+            checkReadout(QString::fromStdString(g.cz), "cz");
         }
         surface.forget();
     }
-    const JointAnglesReadout r = scene.PonerLineas(a[0], a[1], a[2], a[3]);
+    const JointAnglesReadout r = scene.PonerLineas(a[0], a[1], a[2], a[3], numberSymbolsOf());
     if (drawable) {
         checkCallsFinite(surface, "PonerLineas");
         checkJointReadout(r);

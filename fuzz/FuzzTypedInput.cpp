@@ -33,6 +33,7 @@
 #include <optional>
 
 #include "AngleConversion.h"
+#include "DrawingTap.h"
 #include "InverseSearch.h"
 #include "ModelChecks.h"
 #include "NumberReading.h"
@@ -69,7 +70,6 @@ struct State : test::Snapshot {
 class Screen {
   public:
     Screen() : form_(screens_.inversa()) {
-        form_.setDrawingObserver(&surface_);
         button("cmdIni")->click();
         for (int i = 0; i < kBoxCount; ++i) {
             boxes_[i] = get<QLineEdit>(kBoxNames[i]);
@@ -120,6 +120,7 @@ class Screen {
     Variables variables_;
     ScreenSet screens_{variables_};
     frmInversa& form_;
+    test::DrawingTap tap_{form_, surface_};
     std::array<QLineEdit*, kBoxCount> boxes_{};
     std::array<VerticalBar*, 3> bars_{};
 };

@@ -12,6 +12,7 @@
 #include "ForwardKinematics.h"
 #include "InverseSearch.h"
 #include "JointLimits.h"
+#include "ReferenceSearch.h"
 
 namespace cinematica::fuzz {
 
@@ -85,8 +86,8 @@ inline void checkSolution(float x, float y, float z, const Solution& s) {
     const double phi3 = phi2 + s.teta3;
     const double gr = 12 * std::cos(s.teta1) + 10 * std::cos(phi2) + 8 * std::cos(phi3);
     const double gz = 12 * std::sin(s.teta1) + 10 * std::sin(phi2) + 8 * std::sin(phi3);
-    if (!(std::fabs(r - gr) < kTolerance + kRecomputeSlack &&
-          std::fabs(zd - gz) < kTolerance + kRecomputeSlack)) {
+    if (!(std::fabs(r - gr) < reference::kTolerance + kRecomputeSlack &&
+          std::fabs(zd - gz) < reference::kTolerance + kRecomputeSlack)) {
         fail("pose reaches r=%.9g z=%.9g, target r=%.9g z=%.9g (%a, %a, %a)", gr, gz, r, zd, x, y,
              z);
     }
@@ -96,7 +97,7 @@ inline void checkSolution(float x, float y, float z, const Solution& s) {
     // mirrored through the vertical axis, as (-x, -y, z).
     const JointPositions j = CalcularArticulaciones(s.teta0, s.teta1, s.teta2, s.teta3);
     const double side = x < 0 ? -1.0 : 1.0;
-    const double reach = kTolerance + kFloatSlack;
+    const double reach = reference::kTolerance + kFloatSlack;
     if (!(std::fabs(j.Ty - side * xd) < reach && std::fabs(j.Tx - side * yd) < reach &&
           std::fabs(j.Tz - zd) < reach)) {
         fail("gripper base (%.9g, %.9g, %.9g) misses the target (%a, %a, %a)", j.Tx, j.Ty, j.Tz, x,

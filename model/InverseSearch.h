@@ -24,4 +24,43 @@ struct Solution {
 // has no solution.
 Solution BuscarSolucion(float x, float y, float z);
 
+// The search's steps, for a caller that reports how it went (the companion's
+// explanation); BuscarSolucion runs exactly these. docs/inverse-search.md shows why each
+// test rejects only what can never be accepted.
+
+// The test that turned a target or a shoulder candidate down, in the order they are
+// tried. A candidate that fails several is reported by the first.
+enum class Rejection {
+    None,               // accepted
+    NotFinite,          // the target: a coordinate is infinite or not a number
+    WaistLimits,        // the target: its direction is beyond the waist's +-45 degrees
+    Reach,              // |c| > 1: forearm and hand cannot span elbow to target
+    ElbowBeyondTarget,  // the elbow lies farther from the vertical axis than the target
+    WristBentBack,      // c < 0: the closed form bends the wrist the other way
+    WristLimits,        // the wrist angle is outside -35 to 50 degrees
+    ElbowLimits,        // the elbow angle is outside -100 to -20 degrees
+};
+
+// The target as the candidates see it, after its zero guards and the waist angle.
+struct SearchTarget {
+    Rejection rejection = Rejection::None;  // None: the shoulder candidates are tried
+    double teta0 = 0;                       // the waist angle
+    double r = 0;                           // distance from the vertical axis
+    double z = 0;                           // height
+};
+
+SearchTarget prepareTarget(float x, float y, float z);
+
+// One shoulder candidate tried on a target whose rejection is None: its shoulder angle,
+// the test that rejected it and, when accepted, the elbow and wrist angles.
+struct CandidateOutcome {
+    Rejection rejection = Rejection::Reach;
+    double teta1 = 0, teta2 = 0, teta3 = 0;
+};
+
+// candidate: 1 to kShoulderCandidates, in the scan's order from 120 degrees down. The
+// search tries only the candidates that can pass the test of c; any other comes out
+// rejected here by Reach, ElbowBeyondTarget, WristBentBack or WristLimits.
+CandidateOutcome examineCandidate(const SearchTarget& target, int candidate);
+
 }  // namespace cinematica

@@ -1,5 +1,8 @@
 #include "Controls.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
@@ -12,6 +15,8 @@
 #endif
 
 #include "CaptionButton.h"
+#include "ScreenLayout.h"
+#include "Twips.h"
 #include "VerticalBar.h"
 
 namespace cinematica {
@@ -40,6 +45,35 @@ void setUpApplication(QApplication& app) {
 #endif
     app.setQuitOnLastWindowClosed(false);
     QApplication::setFont(screenFont());
+}
+
+QString layoutText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QRect placeOf(const ControlPlace& control) {
+    return twipsRect(control.left, control.top, control.width, control.height);
+}
+
+void setTabOrderOf(QWidget& window, const ScreenLayout& layout) {
+    std::vector<const ControlPlace*> chain;
+    for (const ControlPlace& control : layout.controls) {
+        if (control.tabOrder > 0) {
+            chain.push_back(&control);
+        }
+    }
+    std::sort(chain.begin(), chain.end(), [](const ControlPlace* a, const ControlPlace* b) {
+        return a->tabOrder < b->tabOrder;
+    });
+    QWidget* previous = nullptr;
+    for (const ControlPlace* control : chain) {
+        auto* widget =
+            window.findChild<QWidget*>(layoutText(control->name), Qt::FindDirectChildrenOnly);
+        if (previous != nullptr && widget != nullptr) {
+            QWidget::setTabOrder(previous, widget);
+        }
+        previous = widget;
+    }
 }
 
 QString withoutAccessKey(const QString& caption) {

@@ -4,7 +4,10 @@
 #include <QRect>
 #include <QString>
 
+#include <string_view>
+
 #include "QtColor.h"
+#include "ScreenLayout.h"
 #include "Surface.h"
 
 class QApplication;
@@ -16,10 +19,6 @@ class QWidget;
 namespace cinematica {
 
 class VerticalBar;
-
-// Colours of the screens' own backgrounds, 0xBBGGRR like the drawing colours.
-inline constexpr Color kDarkBlue = 0x400000;
-inline constexpr Color kNavyBlue = 0x800000;
 
 // Arial in points, bold; Liberation Sans stands in where Arial is not installed.
 QFont arialBold(double pointSize);
@@ -33,6 +32,16 @@ QFont screenFont();
 // the last window), and the texts that belong to no screen, the tooltips, are in the
 // screens' font, so the platform's default face is never loaded.
 void setUpApplication(QApplication& app);
+
+// A text of the layout tables (UTF-8).
+QString layoutText(std::string_view text);
+
+// A control's place from its layout, in logical pixels.
+QRect placeOf(const ControlPlace& control);
+
+// The keyboard order of the layout's controls among the window's children of the same
+// names; Tab skips the controls whose order is 0.
+void setTabOrderOf(QWidget& window, const ScreenLayout& layout);
 
 // The caption without its access-key marker, for accessible names ("&Salir" -> "Salir").
 QString withoutAccessKey(const QString& caption);

@@ -1,16 +1,17 @@
 #include "FixedScreenWindow.h"
 
 #include "Controls.h"
+#include "ScreenLayout.h"
 #include "Twips.h"
 
 namespace cinematica {
 
-FixedScreenWindow::FixedScreenWindow(const QString& title, int widthTwips, int heightTwips)
+FixedScreenWindow::FixedScreenWindow(const ScreenLayout& layout)
     : ScreenWindow(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint) {
-    setWindowTitle(title);
+    setWindowTitle(layoutText(layout.caption));
     setFont(screenFont());
-    setFixedSize(twipsSize(widthTwips, heightTwips));
+    setFixedSize(twipsSize(layout.width, layout.height));
     centreOnScreen(*this);
 }
 

@@ -4,6 +4,8 @@
 
 namespace cinematica {
 
+struct ScreenLayout;
+
 // A screen of fixed size, the menu and the credits: a caption and a close box, no
 // minimise or maximise button, the screens' font, and a first place centred on the
 // screen. The client area is centred when the window is made; at its first show the
@@ -11,7 +13,8 @@ namespace cinematica {
 class FixedScreenWindow : public ScreenWindow {
     Q_OBJECT
   protected:
-    FixedScreenWindow(const QString& title, int widthTwips, int heightTwips);
+    // The title and the client area's size come from the screen's layout.
+    explicit FixedScreenWindow(const ScreenLayout& layout);
 
     void showEvent(QShowEvent* event) override;
 

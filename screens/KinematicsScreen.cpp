@@ -6,23 +6,20 @@
 
 #include "Controls.h"
 #include "QtSurface.h"
+#include "ScreenLayout.h"
 #include "Twips.h"
 
 namespace cinematica {
 
-KinematicsScreen::KinematicsScreen(Variables& variables, const QString& title, int widthTwips,
-                                   int heightTwips)
-    : ScreenWindow(Qt::Window),
-      surface_(new QtSurface(this)),
-      tee_(*surface_),
-      scene_(variables, tee_) {
-    setWindowTitle(title);
+KinematicsScreen::KinematicsScreen(const ScreenLayout& layout)
+    : ScreenWindow(Qt::Window), surface_(new QtSurface(this)), tee_(*surface_) {
+    setWindowTitle(layoutText(layout.caption));
     setFont(screenFont());
 
     // The client area itself is placed, not the frame (which is not known before the
     // first show): a window manager keeps a client area where it is asked to be, so the
     // restored client area is centred.
-    QRect normal(QPoint(0, 0), twipsSize(widthTwips, heightTwips));
+    QRect normal(QPoint(0, 0), twipsSize(layout.width, layout.height));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         normal.moveCenter(screen->availableGeometry().center());
     }
@@ -36,9 +33,7 @@ KinematicsScreen::KinematicsScreen(Variables& variables, const QString& title, i
 
 KinematicsScreen::~KinematicsScreen() = default;
 
-void KinematicsScreen::frame() {
-    scene_.frame();
-    // The grid is the same in every picture: the drawing area keeps its pixels.
+void KinematicsScreen::gridDrawn() {
     surface_->markBackground();
 }
 

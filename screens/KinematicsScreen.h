@@ -1,26 +1,26 @@
 #pragma once
 
-#include "ArmScene.h"
+#include "ScreenControls.h"
 #include "ScreenWindow.h"
 #include "SurfaceTee.h"
-
-class QSize;
 
 namespace cinematica {
 
 class QtSurface;
-class Variables;
+struct ScreenLayout;
 
-// What both kinematics screens share: a window that opens maximised, a drawing area
+// What both kinematics screens share: a window that opens maximised, and a drawing area
 // beneath its controls that follows the window's size while the controls keep their
-// places, and the arm scene drawing on that area.
-class KinematicsScreen : public ScreenWindow {
+// places; the screen's steps draw on it.
+class KinematicsScreen : public ScreenWindow, public DrawingArea {
     Q_OBJECT
   public:
     ~KinematicsScreen() override;
 
-    // The floor grid and the vertical axis, over what is drawn.
-    void frame();
+    // The surface the screen's steps clear and draw on.
+    Surface& surface() override { return tee_; }
+    // The grid is the same in every picture: the drawing area keeps its pixels.
+    void gridDrawn() override;
 
     // The drawing area beneath the controls.
     QtSurface& drawingArea() { return *surface_; }
@@ -28,20 +28,16 @@ class KinematicsScreen : public ScreenWindow {
     void setDrawingObserver(Surface* observer) { tee_.setObserver(observer); }
 
   protected:
-    // The restored client area, in twips, is centred on the screen; the drawing area is
-    // created first, so every control made afterwards lies on top of it.
-    KinematicsScreen(Variables& variables, const QString& title, int widthTwips, int heightTwips);
+    // The window's title and restored client area come from its layout; the client area
+    // is centred on the screen. The drawing area is created first, so every control
+    // made afterwards lies on top of it.
+    explicit KinematicsScreen(const ScreenLayout& layout);
 
     void resizeEvent(QResizeEvent* event) override;
-
-    // The surface the screen's steps clear and draw on.
-    Surface& surface() { return tee_; }
-    ArmScene& scene() { return scene_; }
 
   private:
     QtSurface* surface_;
     SurfaceTee tee_;
-    ArmScene scene_;
 };
 
 }  // namespace cinematica

@@ -4,28 +4,20 @@
 
 #include <QString>
 
+#include "TypedNumber.h"
+
 namespace cinematica {
 
-// Reading the numbers a user types into the inverse screen's boxes. A text is a number
-// when the user's number format (the default QLocale) reads it, surrounding spaces and
-// invisible direction marks taken out, as a finite value; every other text (empty,
-// letters, a separator that the format does not allow there, "nan", "inf", anything
-// longer than 255 characters) is none, and the caller leaves its step undone.
-
-// The value as a 32-bit float, or nothing when it is not finite or lies beyond the
-// float range (where the conversion would overflow).
-std::optional<float> toSingle(double value);
+// The reading of typed numbers (TypedNumber.h) for the texts of Qt's boxes, in the
+// user's number format as the default QLocale gives it at the moment of the call.
 
 // A finite 64-bit number; "-0" reads as 0.
 std::optional<double> readNumber(const QString& text);
 
-// A target coordinate: the number converted to a 32-bit float. A value beyond the
-// float range is no number here.
+// A target coordinate: the number converted to a 32-bit float.
 std::optional<float> readSingle(const QString& text);
 
-// A joint angle typed in degrees: the 64-bit number × 3.1416 / 180, stored as a 32-bit
-// float (degreesToRadians). An angle is no number when its radians would not fit a
-// float, nor its degrees converted back (radiansToDegrees, as grados keeps them).
+// A joint angle typed in degrees, in radians as a 32-bit float.
 std::optional<float> readDegreesAsRadians(const QString& text);
 
 }  // namespace cinematica

@@ -47,6 +47,24 @@ frmInversa& ScreenSet::inversa() {
     return *inversa_;
 }
 
+QWidget& ScreenSet::screen(ScreenName name) {
+    switch (name) {
+        case ScreenName::creditos:
+            return creditos();
+        case ScreenName::directa:
+            return directa();
+        case ScreenName::inversa:
+            return inversa();
+        case ScreenName::principal:
+            break;
+    }
+    return principal();
+}
+
+void ScreenSet::navigate(ScreenName from, ScreenName to) {
+    navigate(screen(from), screen(to));
+}
+
 void ScreenSet::navigate(QWidget& from, QWidget& to) {
     // One screen at a time: the current one goes before the next one appears.
     from.hide();

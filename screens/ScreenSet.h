@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "ScreenControls.h"
+
 class QWidget;
 
 namespace cinematica {
@@ -16,10 +18,10 @@ class frmInversa;
 // the program ends. Each accessor creates its screen the first time it is called
 // (which runs the screen's load step, where it has one) and returns the same instance
 // afterwards. All screens share the one pose state handed in here.
-class ScreenSet {
+class ScreenSet : public Navigation {
   public:
     explicit ScreenSet(Variables& variables);
-    ~ScreenSet();
+    ~ScreenSet() override;
     ScreenSet(const ScreenSet&) = delete;
     ScreenSet& operator=(const ScreenSet&) = delete;
 
@@ -35,12 +37,16 @@ class ScreenSet {
     bool hasDirecta() const { return directa_ != nullptr; }
     bool hasInversa() const { return inversa_ != nullptr; }
 
+    // The screen of that name, created on first use.
+    QWidget& screen(ScreenName name);
+
     // Navigation step: hides the current screen, then shows the target.
     void navigate(QWidget& from, QWidget& to);
+    void navigate(ScreenName from, ScreenName to) override;
     // Hides the given screen and shows the main menu.
     void backToMenu(QWidget& from);
     // Ends the program at once, whatever each screen holds; nothing is asked or saved.
-    void endProgram();
+    void endProgram() override;
 
   private:
     Variables& variables_;

@@ -11,7 +11,6 @@ class SurfaceTee : public Surface {
     explicit SurfaceTee(Surface& target) : target_(target) {}
 
     void setObserver(Surface* observer) { observer_ = observer; }
-    Surface* observer() const { return observer_; }
 
     void clear() override;
     void setView(ViewPoint topLeft, ViewPoint bottomRight) override;

@@ -4,48 +4,48 @@
 #include <QPalette>
 #include <QPushButton>
 
+#include "ButtonBinding.h"
 #include "Controls.h"
+#include "CreditosSteps.h"
+#include "ScreenLayout.h"
 #include "ScreenSet.h"
-#include "Twips.h"
 
 namespace cinematica {
 
-frmCreditos::frmCreditos(ScreenSet& screens)
-    : FixedScreenWindow(QStringLiteral("Créditos"), 8205, 3195), screens_(screens) {
-    setObjectName(QStringLiteral("frmCreditos"));
+frmCreditos::frmCreditos(ScreenSet& screens) : FixedScreenWindow(creditosLayout()) {
+    const ScreenLayout& layout = creditosLayout();
+    setObjectName(layoutText(layout.name));
 
-    const QColor darkBlue = colorFromBgr(kDarkBlue);
+    // The labels are white on the window's dark blue.
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, darkBlue);
-    palette.setColor(QPalette::WindowText, colorFromBgr(0xFFFFFF));
+    palette.setColor(QPalette::Window, colorFromBgr(layout.backgroundColor));
+    palette.setColor(QPalette::WindowText, colorFromBgr(layout.control("Label1").textColor));
     setPalette(palette);
     setAutoFillBackground(true);
 
-    const QFont font = arialBold(12);
-    const auto label = [&](const char* name, const QString& caption, const QRect& place) {
-        QLabel* l = makeLabel(this, QString::fromUtf8(name), caption, place, Qt::AlignHCenter);
-        l->setFont(font);
-        return l;
-    };
-    label("Label1", QStringLiteral("Proyecto Cinemática"), twipsRect(720, 240, 5655, 495));
-    label("Label3", QStringLiteral("Cinemática directa e inversa del robot HX70"),
-          twipsRect(960, 1440, 5655, 495));
-    label("Label4", QStringLiteral("Desarrollado por : el equipo de Cinemática"),
-          twipsRect(960, 2280, 5655, 495));
+    for (const char* name : {"Label1", "Label3", "Label4"}) {
+        const ControlPlace& place = layout.control(name);
+        QLabel* label = makeLabel(this, layoutText(place.name), layoutText(place.text),
+                                  placeOf(place), Qt::AlignHCenter);
+        label->setFont(arialBold(place.pointSize));
+    }
 
+    const ControlPlace& salir = layout.control("cmdSalir");
     QPushButton* cmdSalir =
-        makeButton(this, QStringLiteral("cmdSalir"), QStringLiteral("Menu principal"),
-                   twipsRect(6960, 2640, 855, 495));
-    cmdSalir->setFont(arialBold(8.25));
+        makeButton(this, layoutText(salir.name), layoutText(salir.text), placeOf(salir));
+    cmdSalir->setFont(arialBold(salir.pointSize));
     QPalette buttonPalette = cmdSalir->palette();
-    buttonPalette.setColor(QPalette::Button, colorFromBgr(kNavyBlue));
+    buttonPalette.setColor(QPalette::Button, colorFromBgr(salir.backgroundColor));
     // Black caption text is barely legible on navy; white reads like the labels.
-    buttonPalette.setColor(QPalette::ButtonText, colorFromBgr(0xFFFFFF));
+    buttonPalette.setColor(QPalette::ButtonText, colorFromBgr(salir.textColor));
     cmdSalir->setPalette(buttonPalette);
     cmdSalir->setAutoFillBackground(true);
     cmdSalir->setFocus();
 
-    connect(cmdSalir, &QPushButton::clicked, this, [this] { screens_.backToMenu(*this); });
+    cmdSalir_ = std::make_unique<ButtonBinding>(*cmdSalir);
+    steps_ = std::make_unique<CreditosSteps>(screens, CreditosSteps::Controls{*cmdSalir_});
 }
+
+frmCreditos::~frmCreditos() = default;
 
 }  // namespace cinematica

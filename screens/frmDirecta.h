@@ -1,21 +1,23 @@
 #pragma once
 
+#include <memory>
+
 #include "KinematicsScreen.h"
 
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace cinematica {
 
 class ScreenSet;
-class Variables;
 class VerticalBar;
+class DirectaSteps;
+class DirectaBindings;
 
 // The forward-kinematics screen: the user poses the arm joint by joint with four
-// scroll bars and reads where the gripper base ends up. The pose lives in the shared
-// Variables, which the inverse screen reads and writes too; the screen itself holds
-// nothing but its controls. Every drawing is complete: clear, grid, arm.
+// scroll bars and reads where the gripper base ends up. What it does on each event is
+// DirectaSteps'; this window lays out its widgets by the screen's layout table and
+// hands them to the steps.
 //
 // The load step runs in the constructor, before the screen is first shown. Setting the
 // bars there runs their value-change handlers, which already draw and fill the
@@ -33,23 +35,6 @@ class frmDirecta : public KinematicsScreen {
 
   private:
     void buildControls();
-    void LeerBarras();
-    void redraw();
-    void jointStep(VerticalBar& bar, QLineEdit& box);
-    // The home pose into the joint boxes, as plain whole numbers.
-    void writeHomeTexts();
-    // The home pose onto the bars, waist first; each bar that changes runs its joint
-    // step before the next one is set.
-    void moveBarsHome();
-
-    void loadStep();
-    void startStep();
-    void homeStep();
-    void gripperStep();
-    void leaveStep();
-
-    ScreenSet& screens_;
-    Variables& variables_;
 
     QPushButton* cmdIni_ = nullptr;
     QPushButton* cmdHome_ = nullptr;
@@ -67,6 +52,9 @@ class frmDirecta : public KinematicsScreen {
     QLineEdit* cx_ = nullptr;
     QLineEdit* cy_ = nullptr;
     QLineEdit* cz_ = nullptr;
+
+    std::unique_ptr<DirectaBindings> bindings_;
+    std::unique_ptr<DirectaSteps> steps_;
 };
 
 }  // namespace cinematica

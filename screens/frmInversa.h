@@ -1,7 +1,6 @@
 #pragma once
 
-#include <array>
-#include <optional>
+#include <memory>
 
 #include "KinematicsScreen.h"
 
@@ -14,14 +13,14 @@ namespace cinematica {
 
 class ScreenSet;
 class VerticalBar;
+class InversaSteps;
+class InversaBindings;
 
 // The inverse-kinematics screen: three scroll bars move a target point for the gripper
 // base, the inverse search says whether the arm reaches it, and when it does the arm is
-// drawn in the pose found and its joint angles are shown in whole degrees. The screen
-// keeps its state in its controls; the pose and gripper it touches are the shared ones.
-//
-// The boxes take free text. A step that reads a box without a number in the user's
-// number format changes nothing (the moved bar's own box still shows the bar's value).
+// drawn in the pose found and its joint angles are shown in whole degrees. What it does
+// on each event is InversaSteps'; this window lays out its widgets by the screen's
+// layout table and hands them to the steps.
 class frmInversa : public KinematicsScreen {
     Q_OBJECT
   public:
@@ -40,19 +39,6 @@ class frmInversa : public KinematicsScreen {
 
   private:
     void buildControls();
-    void barStep(QLineEdit& box, int value);
-    void startStep();
-    void homeStep();
-    void gripperStep();
-    void leaveStep();
-
-    void redraw(const float& tet0, const float& tet1, const float& tet2, const float& tet3);
-    void writeJointAngles(const JointAnglesReadout& readout);
-    // The four joint boxes in radians, or nothing when one of them holds no number.
-    std::optional<std::array<float, 4>> readJointBoxes() const;
-    void setHomeTarget();
-
-    ScreenSet& screens_;
 
     QPushButton* cmdIni_ = nullptr;
     QPushButton* cmdHome_ = nullptr;
@@ -71,6 +57,9 @@ class frmInversa : public KinematicsScreen {
     QLineEdit* txtmuneca_ = nullptr;
     QLabel* lblSol_ = nullptr;
     QFrame* MSComm1_ = nullptr;
+
+    std::unique_ptr<InversaBindings> bindings_;
+    std::unique_ptr<InversaSteps> steps_;
 };
 
 }  // namespace cinematica

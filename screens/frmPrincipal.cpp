@@ -3,43 +3,45 @@
 #include <QCloseEvent>
 #include <QPushButton>
 
+#include "ButtonBinding.h"
 #include "Controls.h"
+#include "PrincipalSteps.h"
+#include "ScreenLayout.h"
 #include "ScreenSet.h"
-#include "Twips.h"
-#include "frmCreditos.h"
-#include "frmDirecta.h"
-#include "frmInversa.h"
 
 namespace cinematica {
 
+// The menu's buttons as its steps see them.
+class PrincipalBindings {
+  public:
+    ButtonBinding cmdCred, cmdDirecta, cmdInversa, cmdSalir;
+};
+
 frmPrincipal::frmPrincipal(ScreenSet& screens)
-    : FixedScreenWindow(QStringLiteral("Menu Principal"), 4680, 3195), screens_(screens) {
-    setObjectName(QStringLiteral("frmPrincipal"));
+    : FixedScreenWindow(principalLayout()), screens_(screens) {
+    const ScreenLayout& layout = principalLayout();
+    setObjectName(layoutText(layout.name));
 
-    QPushButton* cmdCred = makeButton(this, QStringLiteral("cmdCred"), QStringLiteral("Créditos"),
-                                      twipsRect(600, 1200, 855, 495));
-    QPushButton* cmdDirecta =
-        makeButton(this, QStringLiteral("cmdDirecta"), QStringLiteral("Cinematica Directa"),
-                   twipsRect(1920, 840, 975, 495));
-    QPushButton* cmdInversa =
-        makeButton(this, QStringLiteral("cmdInversa"), QStringLiteral("Cinematica Inversa"),
-                   twipsRect(1920, 1680, 975, 495));
-    QPushButton* cmdSalir = makeButton(this, QStringLiteral("cmdSalir"), QStringLiteral("&Salir"),
-                                       twipsRect(3360, 1200, 855, 495));
+    const auto button = [&](const char* name) {
+        const ControlPlace& place = layout.control(name);
+        return makeButton(this, layoutText(place.name), layoutText(place.text), placeOf(place));
+    };
+    QPushButton* cmdCred = button("cmdCred");
+    QPushButton* cmdDirecta = button("cmdDirecta");
+    QPushButton* cmdInversa = button("cmdInversa");
+    QPushButton* cmdSalir = button("cmdSalir");
 
-    setTabOrder(cmdCred, cmdDirecta);
-    setTabOrder(cmdDirecta, cmdInversa);
-    setTabOrder(cmdInversa, cmdSalir);
+    setTabOrderOf(*this, layout);
     cmdCred->setFocus();
 
-    connect(cmdCred, &QPushButton::clicked, this,
-            [this] { screens_.navigate(*this, screens_.creditos()); });
-    connect(cmdDirecta, &QPushButton::clicked, this,
-            [this] { screens_.navigate(*this, screens_.directa()); });
-    connect(cmdInversa, &QPushButton::clicked, this,
-            [this] { screens_.navigate(*this, screens_.inversa()); });
-    connect(cmdSalir, &QPushButton::clicked, this, [this] { screens_.endProgram(); });
+    bindings_.reset(new PrincipalBindings{ButtonBinding(*cmdCred), ButtonBinding(*cmdDirecta),
+                                          ButtonBinding(*cmdInversa), ButtonBinding(*cmdSalir)});
+    steps_ = std::make_unique<PrincipalSteps>(
+        screens, PrincipalSteps::Controls{bindings_->cmdCred, bindings_->cmdDirecta,
+                                          bindings_->cmdInversa, bindings_->cmdSalir});
 }
+
+frmPrincipal::~frmPrincipal() = default;
 
 void frmPrincipal::closeEvent(QCloseEvent* event) {
     // Closing the menu ends the program, as "&Salir" does.

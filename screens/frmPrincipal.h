@@ -1,25 +1,30 @@
 #pragma once
 
-#include "FixedScreenWindow.h"
+#include <memory>
 
-class QPushButton;
+#include "FixedScreenWindow.h"
 
 namespace cinematica {
 
 class ScreenSet;
+class PrincipalSteps;
+class PrincipalBindings;
 
 // The main menu, the first screen and the only one created at start. It opens the
-// other three screens and ends the program.
+// other three screens and ends the program (PrincipalSteps).
 class frmPrincipal : public FixedScreenWindow {
     Q_OBJECT
   public:
     explicit frmPrincipal(ScreenSet& screens);
+    ~frmPrincipal() override;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
 
   private:
     ScreenSet& screens_;
+    std::unique_ptr<PrincipalBindings> bindings_;
+    std::unique_ptr<PrincipalSteps> steps_;
 };
 
 }  // namespace cinematica

@@ -7,8 +7,10 @@
 # started under Xvfb until its menu is painted.
 #
 # The clean tree is made once and kept as a tarball under build/fresh/; delete it to
-# make a new one. Needs root (debootstrap, chroot, mounts); runs in a mount namespace
-# of its own, so nothing it mounts is seen outside, and unmounts all on exit anyway.
+# make a new one. The trees, their mounts and their clean-up are scripts/fresh-tree.sh's;
+# this script holds the checks. Needs root (debootstrap, chroot, mounts); runs in a mount
+# namespace of its own, so nothing it mounts is seen outside, and unmounts all on exit
+# anyway.
 # Only committed work is checked: the clone is of HEAD.
 # Usage: scripts/check-fresh.sh        (JOBS=N for the build inside, 6 by default)
 set -euo pipefail
@@ -46,93 +48,10 @@ fi
 mkdir -p "$work"
 : >"$log"
 
-# --- the clean tree, made once -----------------------------------------------------
-if [[ ! -f "$base" ]]; then
-    stage "making the clean Debian 12 tree with debootstrap (once; kept as $base)"
-    tmp=$work/base.tmp
-    rm -rf --one-file-system "$tmp"
-    debootstrap --variant=minbase --include=git,ca-certificates bookworm "$tmp" "$mirror" \
-        >>"$log" 2>&1 || { say "debootstrap failed; see $log"; exit 1; }
-    # A Debian 12 installed today also follows the point updates and the security
-    # archive; the package lists debootstrap left stay as they are.
-    cat >"$tmp/etc/apt/sources.list" <<EOF
-deb $mirror bookworm main
-deb $mirror bookworm-updates main
-deb ${mirror%/debian}/debian-security bookworm-security main
-EOF
-    rm -rf --one-file-system "$tmp"/var/cache/apt/archives/*.deb
-    tar -C "$tmp" -cf "$base.tmp" .
-    mv "$base.tmp" "$base"
-    rm -rf --one-file-system "$tmp"
-fi
-
-# --- copies of it, with the kernel file systems a chroot needs ---------------------
-mounts=()
-trees=()
-
-# Stops whatever still runs inside our trees (by process id: those whose root is one
-# of them), then unmounts in reverse order of mounting.
-cleanup() {
-    local status=$? proc tree root i
-    for proc in /proc/[0-9]*; do
-        root=$(readlink "$proc/root" 2>/dev/null) || continue
-        for tree in "${trees[@]}"; do
-            if [[ "$root" == "$tree" ]]; then
-                kill -KILL "${proc#/proc/}" 2>/dev/null || true
-            fi
-        done
-    done
-    for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do
-        umount "${mounts[i]}" 2>/dev/null || umount -l "${mounts[i]}" || true
-    done
-    if ((status != 0)); then
-        say "failed after $((SECONDS - start)) s; the log is $log, the trees are in $work"
-    else
-        # Passed: the trees (a few GB) are not needed to look into anything.
-        for tree in "${trees[@]}"; do
-            grep -q " $tree/" /proc/self/mounts || rm -rf --one-file-system "$tree"
-        done
-    fi
-    exit "$status"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
-
-mount_in() {  # mount_in TARGET MOUNT-ARGUMENTS...
-    local target=$1
-    shift
-    mount "$@" "$target"
-    mounts+=("$target")
-}
-
-# A fresh copy of the clean tree at $1, ready to chroot into.
-new_tree() {
-    local tree=$1
-    if [[ -d "$tree" ]]; then
-        if grep -q " $tree/" /proc/self/mounts; then
-            say "something is still mounted under $tree; not removing it"
-            exit 1
-        fi
-        rm -rf --one-file-system "$tree"
-    fi
-    mkdir -p "$tree"
-    tar -C "$tree" -xf "$base"
-    cp -L /etc/resolv.conf "$tree/etc/resolv.conf"
-    mount_in "$tree/proc" -t proc proc
-    mount_in "$tree/dev" --bind /dev
-    mount_in "$tree/dev/pts" --bind /dev/pts
-    mount_in "$tree/dev/shm" -t tmpfs -o mode=1777,nosuid,nodev shm
-    trees+=("$tree")
-}
-
-# Runs a command as root inside a tree, with a login-like environment and nothing of
-# this shell's.
-in_tree() {
-    local tree=$1
-    shift
-    chroot "$tree" /usr/bin/env -i HOME=/root TERM=dumb LANG=C.UTF-8 \
-        PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@"
-}
+# --- the clean tree, made once, and copies of it to chroot into ---------------------
+# shellcheck source=scripts/fresh-tree.sh
+source "$src/scripts/fresh-tree.sh"
+make_base_tree
 
 # The prerequisite line as the README gives it, in its form for root.
 prereq=$(sed -n 's/^    sudo \(apt install [^#]*\).*/\1/p' "$src/README.md" | head -1)
@@ -168,6 +87,16 @@ if [[ ${#debs[@]} -ne 1 || ! -f "${debs[0]}" ]]; then
     exit 1
 fi
 deb=$(basename "${debs[0]}")
+# The menu's client area and its "Créditos" and "Salir" buttons, in pixels at 96 dpi
+# (15 twips each), from the program's own layout table as the build made it.
+menu_places=$(awk -F'\t' '$1 == "frmPrincipal" && $2 ~ /^(frmPrincipal|cmdCred|cmdSalir)$/ {
+        places[$2] = $4 / 15 " " $5 / 15 " " $6 / 15 " " $7 / 15 }
+        END { print places["frmPrincipal"], places["cmdCred"], places["cmdSalir"] }' \
+    "$build_tree/root/cinematica/build/default/screens/cinematica-layout.tsv")
+if [[ $(wc -w <<<"$menu_places") -ne 12 ]]; then
+    say "the layout table gave no places for the menu and its two buttons: '$menu_places'"
+    exit 1
+fi
 
 # --- second copy: the package alone, then the program on a virtual display ----------
 run_tree=$work/run-tree
@@ -217,11 +146,12 @@ in_tree "$run_tree" sh -c "DISPLAY=:$display XDG_RUNTIME_DIR=/tmp/runtime exec c
     >>"$log" 2>&1 &
 program=$!
 
-# The menu (4680 x 3195 twips, 312 x 213 pixels at 96 dpi) is centred on the screen.
-# It is painted when its whole rectangle is lit and the "Créditos" and "Salir" buttons
-# (left and right of the centre, clear of the pointer there) show light faces with dark
-# caption text on them.
+# The menu is centred on the screen. It is painted when its whole rectangle is lit and
+# the "Créditos" and "Salir" buttons (left and right of the centre, clear of the pointer
+# there) show light faces with dark caption text on them.
+# The perl program's arguments: the frame buffer and the twelve numbers of menu_places.
 painted() {
+    # shellcheck disable=SC2086
     perl -e '
         open(my $f, "<:raw", $ARGV[0]) or exit 1;
         local $/; my $d = <$f>;
@@ -230,7 +160,8 @@ painted() {
         my ($hsize, $w, $h, $bpp, $bpl, $ncolors) = @h[0, 4, 5, 11, 12, 19];
         exit 1 unless $bpp == 32;
         my $off = $hsize + 12 * $ncolors;
-        my ($left, $top) = (int(($w - 312) / 2), int(($h - 213) / 2));
+        my (undef, undef, $mw, $mh, @buttons) = @ARGV[1 .. $#ARGV];
+        my ($left, $top) = (int(($w - $mw) / 2), int(($h - $mh) / 2));
         sub luma {
             my $p = unpack("V", substr($d, $off + $_[1] * $bpl + 4 * $_[0], 4));
             return (($p >> 16 & 255) * 299 + ($p >> 8 & 255) * 587 + ($p & 255) * 114) / 1000;
@@ -250,15 +181,15 @@ painted() {
             }
             return ($dark, $light, $black);
         }
-        my (undef, undef, $black) = count(0, 0, 312, 213);
-        exit 1 if $black > 312 * 213 / 100;
-        # cmdCred at 600, 1200 twips and cmdSalir at 3360, 1200, 855 x 495 each.
-        for my $button ([40, 80], [224, 80]) {
-            my ($dark, $light) = count(@$button, 57, 33);
-            exit 1 unless $dark >= 20 && $light >= 57 * 33 / 2;
+        my (undef, undef, $black) = count(0, 0, $mw, $mh);
+        exit 1 if $black > $mw * $mh / 100;
+        for my $button ([@buttons[0 .. 3]], [@buttons[4 .. 7]]) {
+            my ($bx, $by, $bw, $bh) = @$button;
+            my ($dark, $light) = count($bx, $by, $bw, $bh);
+            exit 1 unless $dark >= 20 && $light >= $bw * $bh / 2;
         }
         exit 0;
-    ' "$run_tree/tmp/fb/Xvfb_screen0"
+    ' "$run_tree/tmp/fb/Xvfb_screen0" $menu_places
 }
 shown=
 for _ in $(seq 300); do

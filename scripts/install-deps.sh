@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests or the program need, and only
 # those that are missing. Runs apt-get as root, or through sudo otherwise.
-# Usage: scripts/install-deps.sh [build|test|bench|fuzz|package|docs|fresh] ...
+# Usage: scripts/install-deps.sh [build|test|bench|fuzz|package|docs|web|fresh] ...
 set -euo pipefail
 
 build_pkgs=(cmake g++ make qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation)
@@ -16,11 +16,16 @@ package_pkgs=(dpkg-dev desktop-file-utils file)
 # Screenshots for the README and the icon's PNG sizes.
 docs_pkgs=(xvfb xauth xdotool x11-utils imagemagick librsvg2-bin openbox)
 # The real-display section: a C program clicking with XTest and timing with DAMAGE, on
-# an Xvfb display under openbox.
-bench_pkgs=(libbenchmark-dev liborocos-kdl-dev hyperfine time xvfb xauth openbox libx11-dev libxtst-dev libxdamage-dev)
+# an Xvfb display under openbox. python3 reads Google Benchmark's JSON for the table.
+bench_pkgs=(libbenchmark-dev liborocos-kdl-dev hyperfine time xvfb xauth openbox libx11-dev
+    libxtst-dev libxdamage-dev python3)
 # The fuzz preset names clang++-14; libFuzzer and the sanitizer runtimes come with
 # libclang-rt-14-dev.
 fuzz_pkgs=(clang-14 libclang-rt-14-dev)
+# The web edition (make web) and its tests: emscripten compiles the page, node and npm
+# run the browser tests (npm installs puppeteer-core from the lock file), which drive
+# the system's Chromium and Firefox ESR.
+web_pkgs=(emscripten nodejs npm chromium firefox-esr)
 # make check-fresh: a clean Debian tree to build and install in (scripts/check-fresh.sh).
 fresh_pkgs=(debootstrap git)
 
@@ -33,6 +38,7 @@ for group in "${@:-build}"; do
         fuzz) wanted+=("${build_pkgs[@]}" "${fuzz_pkgs[@]}") ;;
         package) wanted+=("${build_pkgs[@]}" "${package_pkgs[@]}") ;;
         docs) wanted+=("${build_pkgs[@]}" "${docs_pkgs[@]}") ;;
+        web) wanted+=("${web_pkgs[@]}") ;;
         fresh) wanted+=("${fresh_pkgs[@]}") ;;
         *) echo "install-deps: unknown group '$group'" >&2; exit 2 ;;
     esac
@@ -56,6 +62,19 @@ for pkg in "${wanted[@]}"; do
         missing+=("$pkg")
     fi
 done
+# A name an installed package provides counts as installed: Node.js packages from
+# other sources provide npm, and installing Debian's npm would replace them.
+if [[ ${#missing[@]} -gt 0 ]]; then
+    provided=$(dpkg-query -W -f='${Status}\t${Provides}\n' 2>/dev/null |
+        awk -F'\t' '$1 == "install ok installed" { n = split($2, p, ","); for (i = 1; i <= n; i++) { sub(/^ +/, "", p[i]); sub(/ .*/, "", p[i]); print p[i] } }' || true)
+    still=()
+    for pkg in "${missing[@]}"; do
+        if [[ $'\n'"$provided"$'\n' != *$'\n'"$pkg"$'\n'* ]]; then
+            still+=("$pkg")
+        fi
+    done
+    missing=("${still[@]}")
+fi
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
 install=(apt-get install -y -q --no-install-recommends "${missing[@]}")

@@ -1,19 +1,27 @@
 #!/usr/bin/env bash
 # Click to finished frame on a real X display, as a user feels it (bench/realclick.c):
-# on an Xvfb display of 1920 x 1080 under openbox, a bar's arrow of each kinematics
-# screen is clicked (the forward screen's shoulder bar, the inverse screen's x bar and
-# its y bar), up and down over the bar's range, and each click is timed from the press to
-# the last DAMAGE report of its frame. From the start pose (18, 0, 12) the x bar's
-# targets 0 to 11 and 27 to 30 have no solution, so about half of its clicks move no arm;
-# the y bar's targets have one from -18 to 18, and each of those swings the whole arm. In the same run and interleaved with them, in blocks of 20
-# clicks: the floor, a plain Qt program with one bar and a label (bench/ClickFloorMain.cpp),
-# and the same program repainting its whole window on each click. Prints the medians,
-# the 95th percentiles and each median's ratio to the floor's.
+# on an Xvfb display under openbox, a bar's arrow of each kinematics screen is clicked
+# (the forward screen's shoulder bar, the inverse screen's x bar and its y bar), up and
+# down over the bar's range, and each click is timed from the press to the last DAMAGE
+# report of its frame. From the start pose (18, 0, 12) the x bar's targets 0 to 11 and
+# 27 to 30 have no solution, so about half of its clicks move no arm; the y bar's targets
+# have one from -18 to 18, and each of those swings the whole arm. In the same run and
+# interleaved with them, in blocks of 20 clicks: the floor, a plain Qt program with one
+# bar and a label (bench/ClickFloorMain.cpp), and the same program repainting its whole
+# window on each click.
+#
+# One run for each display: 1920 x 1080, 3840 x 2160, and 3840 x 2160 at twice the
+# scale (QT_SCALE_FACTOR=2 for every program, the floor too); each on all the machine's
+# CPUs and again with the display, the window manager and the programs bound to two of
+# them (the last two). Prints, for each run, the medians, the 95th and 99th percentiles
+# and each median's ratio to the floor's.
 # Usage: scripts/measure-real-display.sh [build-dir] [clicks per program, default 200]
+# CINEMATICA_REAL_DISPLAYS="1920x1080:1" (size:scale, space-separated) narrows the runs.
 set -euo pipefail
 
 build_dir=${1:-build/bench}
 clicks=${2:-200}
+displays=${CINEMATICA_REAL_DISPLAYS:-1920x1080:1 3840x2160:1 3840x2160:2}
 realclick="$build_dir/bench/realclick"
 screen="$build_dir/bench/click_screen"
 floor="$build_dir/bench/click_floor"
@@ -30,11 +38,33 @@ for tool in Xvfb openbox; do
     fi
 done
 
+cpus=$(nproc)
+two_cpus=$((cpus - 2)),$((cpus - 1))
 runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
-XDG_RUNTIME_DIR="$runtime" "$realclick" -n "$clicks" -b 20 \
-    "plain Qt bar and label (floor)=$floor" \
-    "the same, whole window repainted=$floor --full-repaint" \
-    "frmDirecta, shoulder bar=$screen directa" \
-    "frmInversa, x bar=$screen inversa" \
-    "frmInversa, y bar=$screen inversa vsY" 2>/dev/null
+first=1
+for display in $displays; do
+    size=${display%%:*}
+    scale=${display##*:}
+    for bound in all two; do
+        if [[ $bound == two && $cpus -le 2 ]]; then
+            continue
+        fi
+        binding=()
+        where="all $cpus CPUs"
+        if [[ $bound == two ]]; then
+            binding=(-c "$two_cpus")
+            where="CPUs $two_cpus"
+        fi
+        [[ $first == 1 ]] || echo
+        first=0
+        run="env QT_SCALE_FACTOR=$scale"
+        XDG_RUNTIME_DIR="$runtime" "$realclick" -n "$clicks" -b 20 -s "$size" "${binding[@]}" \
+            -t "real display $size, scale $scale, $where" \
+            "plain Qt bar and label (floor)=$run $floor" \
+            "the same, whole window repainted=$run $floor --full-repaint" \
+            "frmDirecta, shoulder bar=$run $screen directa" \
+            "frmInversa, x bar=$run $screen inversa" \
+            "frmInversa, y bar=$run $screen inversa vsY" 2>/dev/null
+    done
+done

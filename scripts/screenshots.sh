@@ -24,6 +24,8 @@ program=$build_dir/screens/cinematica
 mkdir -p "$out_dir"
 log_dir=$build_dir/screenshots-log
 X_SESSION_SIZE=1280x800
+# The controls are clicked at the places of this build's layout tables.
+export CINEMATICA_LAYOUT=$build_dir/screens/cinematica-layout.tsv
 source scripts/x-session.sh
 x_session_start screenshots "$log_dir" import convert
 

@@ -4,8 +4,8 @@
 # descriptor, so sessions running side by side never share one), the openbox window
 # manager, as users' desktops have one, and on request a D-Bus session bus
 # (scripts/mutter-session.sh puts GNOME's mutter on the display instead). It also holds
-# the places of the controls that the scripts click, once, in the twips the screens are
-# laid out in, with the helpers that find, click and read windows.
+# the places of the controls that the scripts click, read from the program's own layout
+# tables, with the helpers that find, click and read windows.
 #
 #   x_session_start NAME LOG_DIR [TOOL...]    display + openbox; checks the tools first
 #   x_session_display LOG_DIR                 the display alone (DISPLAY is set)
@@ -112,30 +112,24 @@ x_session_display() {
     export QT_SCALE_FACTOR=1 QT_ENABLE_HIGHDPI_SCALING=0
 }
 
-# Places of the controls in their window's client area, in twips: left top width height.
-declare -A x_session_controls=(
-    [frmPrincipal.cmdCred]="600 1200 855 495"
-    [frmPrincipal.cmdDirecta]="1920 840 975 495"
-    [frmPrincipal.cmdInversa]="1920 1680 975 495"
-    [frmPrincipal.cmdSalir]="3360 1200 855 495"
-    [frmCreditos.cmdSalir]="6960 2640 855 495"
-    [frmDirecta.cmdIni]="1440 6315 795 375"
-    [frmDirecta.cmdHome]="480 6315 735 375"
-    [frmDirecta.cmdSalir]="2400 6315 735 375"
-    [frmDirecta.cmdPinza]="1440 6765 765 540"
-    [frmDirecta.vsCintura]="2355 2280 135 615"
-    [frmDirecta.vshombro]="2355 3000 135 615"
-    [frmDirecta.vscodo]="2355 3720 135 615"
-    [frmDirecta.vsmuneca]="2355 4560 135 615"
-    [frmInversa.cmdIni]="9000 6960 855 375"
-    [frmInversa.cmdHome]="8025 6960 735 375"
-    [frmInversa.cmdSalir]="10050 6960 735 375"
-    [frmInversa.cmdPinza]="9060 7455 765 540"
-    [frmInversa.vsX]="8775 5310 135 615"
-    [frmInversa.vsY]="3675 5310 135 615"
-    [frmInversa.vsZ]="5595 1440 135 615"
-    [frmInversa.lblSol]="6555 5940 3615 330"
-)
+# Places of the controls in their window's client area, in twips: left top width height,
+# keyed SCREEN.CONTROL. They are the program's own layout tables, as the build writes them
+# (screens/cinematica-layout.tsv beside the program; CINEMATICA_LAYOUT names another).
+# The scripts may spell ñ as n (frmDirecta.vsmuneca).
+x_session_layout=${CINEMATICA_LAYOUT:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/build/default/screens/cinematica-layout.tsv}
+declare -A x_session_controls=()
+
+x_session_load_layout() {
+    ((${#x_session_controls[@]} == 0)) || return 0
+    [[ -r $x_session_layout ]] || return 0
+    local screen control kind left top width height rest
+    while IFS=$'\t' read -r screen control kind left top width height rest; do
+        [[ $kind == window ]] && continue
+        x_session_controls[$screen.$control]="$left $top $width $height"
+        x_session_controls[$screen.${control//ñ/n}]="$left $top $width $height"
+    done <"$x_session_layout"
+}
+x_session_load_layout
 
 # Twips to pixels, to the nearest pixel, as the screens lay them out (15 to a pixel).
 px() {
@@ -144,6 +138,8 @@ px() {
 
 # A control's place in pixels: "left top width height".
 control_rect() {
+    ((${#x_session_controls[@]} > 0)) ||
+        x_session_fail "no layout table at $x_session_layout (build the program first)"
     local place=${x_session_controls[$1.$2]:-}
     [[ -n $place ]] || x_session_fail "no place known for $1.$2"
     local left top width height

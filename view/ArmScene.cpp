@@ -47,36 +47,36 @@ JointPositions drawArm(IsometricView& view, Wireframe& wireframe, const Angle& t
 
 template <typename Angle>
 JointAnglesReadout jointAngles(const Angle& tet0, const Angle& tet1, const Angle& tet2,
-                               const Angle& tet3) {
-    return {wholeDegreesText(tet0), wholeDegreesText(tet1), wholeDegreesText(tet2),
-            wholeDegreesText(tet3)};
+                               const Angle& tet3, const NumberSymbols& symbols) {
+    return {wholeDegreesText(tet0, symbols), wholeDegreesText(tet1, symbols),
+            wholeDegreesText(tet2, symbols), wholeDegreesText(tet3, symbols)};
 }
 
 }  // namespace
 
 ArmScene::ArmScene(Variables& variables, Surface& surface)
-    : variables_(variables), surface_(surface), view_(surface_), wireframe_(variables_, surface_) {}
+    : view_(surface), wireframe_(variables, surface) {}
 
 void ArmScene::frame() {
     view_.frame();
 }
 
 GripperBaseReadout ArmScene::Calcular(const float& tet0, const float& tet1, const float& tet2,
-                                      const float& tet3) {
+                                      const float& tet3, const NumberSymbols& symbols) {
     const JointPositions j = drawArm(view_, wireframe_, tet0, tet1, tet2, tet3);
-    return {tenthsText(j.Tx), tenthsText(j.Ty), tenthsText(j.Tz)};
+    return {tenthsText(j.Tx, symbols), tenthsText(j.Ty, symbols), tenthsText(j.Tz, symbols)};
 }
 
 JointAnglesReadout ArmScene::PonerLineas(const float& tet0, const float& tet1, const float& tet2,
-                                         const float& tet3) {
+                                         const float& tet3, const NumberSymbols& symbols) {
     drawArm(view_, wireframe_, tet0, tet1, tet2, tet3);
-    return jointAngles(tet0, tet1, tet2, tet3);
+    return jointAngles(tet0, tet1, tet2, tet3, symbols);
 }
 
 JointAnglesReadout ArmScene::PonerLineas(const double& tet0, const double& tet1, const double& tet2,
-                                         const double& tet3) {
+                                         const double& tet3, const NumberSymbols& symbols) {
     drawArm(view_, wireframe_, tet0, tet1, tet2, tet3);
-    return jointAngles(tet0, tet1, tet2, tet3);
+    return jointAngles(tet0, tet1, tet2, tet3, symbols);
 }
 
 }  // namespace cinematica

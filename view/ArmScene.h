@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QString>
+#include <string>
 
 #include "IsometricView.h"
+#include "NumberSymbols.h"
 #include "Surface.h"
 #include "Wireframe.h"
 
@@ -10,20 +11,21 @@ namespace cinematica {
 
 class Variables;
 
-// Texts of the forward screen's gripper-base readouts cx, cy, cz.
+// Texts (UTF-8) of the forward screen's gripper-base readouts cx, cy, cz.
 struct GripperBaseReadout {
-    QString cx, cy, cz;
+    std::string cx, cy, cz;
 };
 
-// Texts of the inverse screen's joint boxes, in whole degrees.
+// Texts (UTF-8) of the inverse screen's joint boxes, in whole degrees.
 struct JointAnglesReadout {
-    QString cintura, hombro, codo, muneca;
+    std::string cintura, hombro, codo, muneca;
 };
 
 // Draws the whole arm for one pose onto a surface: joint markers, three link boxes and
 // the two-finger gripper, over whatever is already there (it neither clears nor draws
 // the grid). Calcular and PonerLineas draw the same way and differ only in the readout
-// they return; the readouts use the user's number format (the default QLocale).
+// they return, written in the number format they are given (the user's, on a screen; a
+// decimal point when none is given, for callers that only draw).
 class ArmScene {
   public:
     ArmScene(Variables& variables, Surface& surface);
@@ -38,15 +40,13 @@ class ArmScene {
     void setView() { view_.setView(); }
 
     GripperBaseReadout Calcular(const float& tet0, const float& tet1, const float& tet2,
-                                const float& tet3);
+                                const float& tet3, const NumberSymbols& symbols = {});
     JointAnglesReadout PonerLineas(const float& tet0, const float& tet1, const float& tet2,
-                                   const float& tet3);
+                                   const float& tet3, const NumberSymbols& symbols = {});
     JointAnglesReadout PonerLineas(const double& tet0, const double& tet1, const double& tet2,
-                                   const double& tet3);
+                                   const double& tet3, const NumberSymbols& symbols = {});
 
   private:
-    Variables& variables_;
-    Surface& surface_;
     IsometricView view_;
     Wireframe wireframe_;
 };

@@ -49,7 +49,8 @@ void Wireframe::Rotar(double giro, double inclinacion, double elevacion, int des
 }
 
 void Wireframe::Trasladar(float dx, float dy, float dz, int desde, int hasta) {
-    // The range is counted in a byte.
+    // Bounds outside 0..255, what an unsigned byte holds, are refused before any point
+    // moves.
     constexpr int kCounterMax = 255;
     if (desde < 0 || desde > kCounterMax || hasta < 0 || hasta > kCounterMax) {
         throw std::overflow_error("translation range " + std::to_string(desde) + ".." +

@@ -3,6 +3,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <signal.h>
+#include <unistd.h>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -79,6 +81,10 @@ class CalculatorTest : public QObject {
     void tsvAnswersTheGoodLines();
     void usage_data();
     void usage();
+    void numberTextsReadAlike_data();
+    void numberTextsReadAlike();
+    void heightsReadAsNumbers_data();
+    void heightsReadAsNumbers();
     void outputIgnoresTheLocale();
     void optionErrors_data();
     void optionErrors();
@@ -92,6 +98,7 @@ class CalculatorTest : public QObject {
     void executable();
     void fullOutput_data();
     void fullOutput();
+    void readerGone_data();
     void readerGone();
 };
 
@@ -249,9 +256,6 @@ void CalculatorTest::badInput_data() {
                            << R"(cinematica-calc: argumento 2 (hombro): "" no es un número)";
     QTest::newRow("missing") << QStringList{"inversa", "18", "0"}
                              << "cinematica-calc: argumento 3 (z): falta (se esperan 3 argumentos)";
-    QTest::newRow("extra")
-        << QStringList{"directa", "0", "90", "-90", "0", "5"}
-        << R"(cinematica-calc: argumento 5: sobra "5" (se esperan 4 argumentos))";
     QTest::newRow("NaN") << QStringList{"inversa", "nan", "0", "12"}
                          << R"(cinematica-calc: argumento 1 (x): "nan" no es un número finito)";
     QTest::newRow("infinity")
@@ -311,7 +315,7 @@ void CalculatorTest::usage_data() {
     QTest::newRow("nothing") << QStringList{} << 2 << false << QString();
     QTest::newRow("unknown command")
         << QStringList{"lateral", "1"} << 2 << false
-        << R"(cinematica-calc: orden desconocida "lateral" (directa, inversa, dibujar o alcance; --help))"
+        << R"(cinematica-calc: orden desconocida "lateral" (directa, inversa, dibujar, alcance, explicar, ejercicio o corregir; --help))"
            "\n";
     QTest::newRow("tsv with numbers")
         << QStringList{"inversa", "--tsv", "18"} << 2 << false
@@ -340,6 +344,68 @@ void CalculatorTest::usage() {
         QCOMPARE(run.err, error);
         QCOMPARE(run.out, QString());
     }
+}
+
+void CalculatorTest::numberTextsReadAlike_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("plain") << "18";
+    QTest::newRow("plus sign") << "+18";
+    QTest::newRow("plus and minus") << "+-18";
+    QTest::newRow("two pluses") << "++18";
+    QTest::newRow("exponent") << "1.8e1";
+    QTest::newRow("hexadecimal") << "0x12";
+    QTest::newRow("beyond a float") << "1e39";
+    QTest::newRow("underflow") << "1e-50";
+    QTest::newRow("just short enough") << QString(254, '0') + "18";
+    QTest::newRow("too long") << QString(300, '0') + "18";
+}
+
+// A number text is read the same as an argument and as a --tsv field: the same answer,
+// or the same complaint about the same text.
+void CalculatorTest::numberTextsReadAlike() {
+    QFETCH(QString, text);
+    const Run argument = runCalculator({"inversa", text, "0", "12"});
+    const Run field = runCalculator({"inversa", "--tsv"}, text + " 0 12\n");
+    QCOMPARE(field.code, argument.code);
+    if (argument.code == 0) {
+        QCOMPARE(field.err, QString());
+        const Run plain = runCalculator({"inversa", "18", "0", "12"});
+        QCOMPARE(argument.out, plain.out);
+        QVERIFY(field.out.startsWith("18\t0\t12\tSI hay solución\t106\t"));
+    } else {
+        const QString argumentPlace = "cinematica-calc: argumento 1 (x): ";
+        const QString fieldPlace = QString::fromUtf8("cinematica-calc: línea 1, campo 1 (x): ");
+        QVERIFY2(argument.err.startsWith(argumentPlace), qPrintable(argument.err));
+        QVERIFY2(field.err.startsWith(fieldPlace), qPrintable(field.err));
+        QCOMPARE(field.err.mid(fieldPlace.size()), argument.err.mid(argumentPlace.size()));
+    }
+}
+
+void CalculatorTest::heightsReadAsNumbers_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("height");
+    QTest::newRow("plus sign") << "+12"
+                               << "12";
+    QTest::newRow("decimal point") << "12.0"
+                                   << "12";
+    QTest::newRow("exponent") << "1.2e1"
+                              << "12";
+    QTest::newRow("negative zero") << "-0"
+                                   << "0";
+    QTest::newRow("lowest") << "-30"
+                            << "-30";
+}
+
+// A height is any number text that is whole and within -30 to 30.
+void CalculatorTest::heightsReadAsNumbers() {
+    QFETCH(QString, text);
+    QFETCH(QString, height);
+    const Run given = runCalculator({"alcance", "--tsv", "--z", text});
+    const Run plain = runCalculator({"alcance", "--tsv", "--z", height});
+    QCOMPARE(given.code, 0);
+    QCOMPARE(given.err, QString());
+    QCOMPARE(plain.code, 0);
+    QCOMPARE(given.out, plain.out);
 }
 
 // With a decimal comma and digit grouping in the global locale and in the output stream,
@@ -437,27 +503,69 @@ void CalculatorTest::fullOutput() {
     QVERIFY(runProgram(process, args, input));
     QCOMPARE(process.exitCode(), Calculator::kOutputFailed);
     QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
-             QStringLiteral("cinematica-calc: no se pudo escribir la salida estándar: %1\n")
-                 .arg(QString::fromLocal8Bit(std::strerror(ENOSPC))));
+             QStringLiteral("cinematica-calc: no se pudo escribir la salida estándar: no queda "
+                            "espacio en el disco\n"));
 }
 
-// With SIGPIPE ignored and the reader gone after one line, an endless input is left at
-// once: the run ends (the test would hang otherwise) with the broken pipe named.
+// A shell pipeline in a process group of its own, so that everything in it ends with the
+// test even when the test fails half-way (ending the shell alone would leave the rest
+// of the pipeline running).
+class Pipeline {
+  public:
+    explicit Pipeline(const QString& script) {
+        shell_.setProgram(QStringLiteral("/bin/sh"));
+        shell_.setArguments({"-c", script, QStringLiteral(CINEMATICA_CALC_PATH)});
+        shell_.setChildProcessModifier([] { ::setpgid(0, 0); });
+        shell_.start();
+    }
+    ~Pipeline() {
+        if (shell_.processId() > 0) {
+            ::kill(-static_cast<pid_t>(shell_.processId()), SIGKILL);
+        }
+        shell_.waitForFinished(5000);
+    }
+    Pipeline(const Pipeline&) = delete;
+    Pipeline& operator=(const Pipeline&) = delete;
+
+    // The pipeline's error output once it has ended by itself.
+    bool finish(QString& err) {
+        if (!shell_.waitForFinished(30000)) {
+            return false;
+        }
+        err = QString::fromUtf8(shell_.readAllStandardError());
+        return true;
+    }
+
+  private:
+    QProcess shell_;
+};
+
+void CalculatorTest::readerGone_data() {
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("expected");
+    // Ignored (as a parent may leave it): the run ends with the broken pipe named.
+    QTest::newRow("SIGPIPE ignored")
+        << "trap '' PIPE;"
+        << QStringLiteral(
+               "cinematica-calc: no se pudo escribir la salida estándar: el lector se "
+               "ha ido (tubería rota)\n"
+               "status %1\n")
+               .arg(Calculator::kOutputFailed);
+    // The default, as in a shell: the signal ends the run quietly, as `| head` expects.
+    QTest::newRow("SIGPIPE as it comes") << "" << QStringLiteral("status %1\n").arg(128 + SIGPIPE);
+}
+
+// The reader goes away after one line of an endless input: the run ends at once (the
+// test would time out otherwise).
 void CalculatorTest::readerGone() {
-    QProcess shell;
-    shell.setProgram(QStringLiteral("/bin/sh"));
-    shell.setArguments({"-c",
-                        "trap '' PIPE; yes '0 90 -90 0' 2>/dev/null | (\"$0\" directa --tsv; echo "
-                        "\"status $?\" >&2) | "
-                        "head -n 1 >/dev/null",
-                        QStringLiteral(CINEMATICA_CALC_PATH)});
-    shell.start();
-    QVERIFY(shell.waitForFinished(60000));
-    const QString err = QString::fromUtf8(shell.readAllStandardError());
-    QCOMPARE(err, QStringLiteral("cinematica-calc: no se pudo escribir la salida estándar: %1\n"
-                                 "status %2\n")
-                      .arg(QString::fromLocal8Bit(std::strerror(EPIPE)))
-                      .arg(Calculator::kOutputFailed));
+    QFETCH(QString, setup);
+    QFETCH(QString, expected);
+    Pipeline pipeline(setup +
+                      "yes '0 90 -90 0' 2>/dev/null | (\"$0\" directa --tsv; echo \"status $?\" "
+                      ">&2) | head -n 1 >/dev/null");
+    QString err;
+    QVERIFY(pipeline.finish(err));
+    QCOMPARE(err, expected);
 }
 
 void CalculatorTest::optionErrors_data() {
@@ -510,6 +618,13 @@ void CalculatorTest::optionErrors_data() {
     QTest::newRow("height out of range")
         << QStringList{"alcance", "--tsv", "--z", "31"} << 2
         << R"(cinematica-calc: --z: "31" no es una altura entera de -30 a 30)";
+    // Read as every number is read: one sign, not a plus before a minus.
+    QTest::newRow("height with two signs")
+        << QStringList{"alcance", "--tsv", "--z", "+-5"} << 2
+        << R"(cinematica-calc: --z: "+-5" no es una altura entera de -30 a 30)";
+    QTest::newRow("size with two signs")
+        << pose + QStringList{"--tamaño", "+-5x10", "-o", "OUT/p.png"} << 2
+        << R"(cinematica-calc: --tamaño: "+-5x10" no es ANCHOxALTO en píxeles, de 1 a 4096 cada uno)";
     QTest::newRow("height of a pose")
         << pose + QStringList{"--z", "3", "-o", "OUT/p.png"} << 2
         << R"(cinematica-calc: opción no válida aquí: "--z" (--help))";
@@ -522,6 +637,22 @@ void CalculatorTest::optionErrors_data() {
     QTest::newRow("map file extension")
         << QStringList{"alcance", "-o", "OUT/mapa.bmp"} << 2
         << R"(cinematica-calc: -o: "OUT/mapa.bmp": extensión desconocida (se escribe .png o .svg))";
+    QTest::newRow("screen texts of one case")
+        << QStringList{"directa", "0", "90", "-90", "0", "--como-pantalla"} << 2
+        << "cinematica-calc: --como-pantalla solo vale con --tsv, sin -o (--help)";
+    QTest::newRow("screen texts of pictures")
+        << QStringList{"inversa", "--tsv", "--como-pantalla", "-o", "OUT"} << 2
+        << "cinematica-calc: --como-pantalla solo vale con --tsv, sin -o (--help)";
+    QTest::newRow("screen texts of a drawing")
+        << QStringList{"dibujar", "--tsv", "--como-pantalla", "-o", "OUT"} << 2
+        << R"(cinematica-calc: opción no válida aquí: "--como-pantalla" (--help))";
+    // One argument too many is the command line written wrong.
+    QTest::newRow("extra argument")
+        << QStringList{"directa", "0", "90", "-90", "0", "5"} << 2
+        << R"(cinematica-calc: argumento 5: sobra "5" (se esperan 4 argumentos))";
+    QTest::newRow("extra argument to a picture")
+        << QStringList{"dibujar", "0", "90", "-90", "0", "5", "-o", "OUT/p.png"} << 2
+        << R"(cinematica-calc: argumento 5: sobra "5" (se esperan 4 argumentos))";
     // Numbers are read after the options: a bad one is input, not usage.
     QTest::newRow("bad number")
         << QStringList{"dibujar", "0", "noventa", "-90", "0", "-o", "OUT/p.png"} << 1

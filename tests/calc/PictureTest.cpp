@@ -7,14 +7,21 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QXmlStreamReader>
 
+#include <QXmlStreamReader>
+#include <algorithm>
+
+#include <cstdlib>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Calculator.h"
@@ -107,6 +114,114 @@ QStringList filesIn(const QString& dir) {
     return QDir(dir).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
+// A panel of the workspace map as found in its picture: a black frame around a grid of
+// cells, one cell per whole target.
+struct Panel {
+    QRect frame;  // the frame's outer pixels
+    int across;   // cells across and down
+    int down;
+    int cell() const { return (frame.width() - 1) / across; }
+    // The centre pixel of the cell at (column, row) counted from the top left.
+    QPoint centre(int column, int row) const {
+        return {frame.left() + column * cell() + cell() / 2,
+                frame.top() + row * cell() + cell() / 2};
+    }
+};
+
+bool black(const QImage& image, int x, int y) {
+    return image.valid(x, y) && image.pixel(x, y) == qRgb(0, 0, 0);
+}
+
+// How far a black line runs from (x, y) in steps of (dx, dy), across gaps of a few
+// pixels (where the base's disc or the chosen height's line crosses a frame).
+int blackRun(const QImage& image, int x, int y, int dx, int dy) {
+    constexpr int kGap = 12;
+    int length = 0;
+    for (int i = 0, gap = 0; gap <= kGap; ++i) {
+        if (black(image, x + i * dx, y + i * dy)) {
+            length = i + 1;
+            gap = 0;
+        } else {
+            ++gap;
+        }
+    }
+    return length;
+}
+
+// Every black rectangle frame at least `minimum` pixels on each side whose inside is a
+// whole number of square cells: 61 by 31 (a top view, y across and x down) or 31 by 61
+// (the side view, x across and z down). In reading order.
+std::vector<Panel> findPanels(const QImage& image, int minimum = 60) {
+    std::vector<Panel> panels;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (!black(image, x, y) || black(image, x - 1, y) || black(image, x, y - 1)) {
+                continue;
+            }
+            const int width = blackRun(image, x, y, 1, 0);
+            if (width < minimum) {
+                continue;
+            }
+            const int height =
+                std::max(blackRun(image, x, y, 0, 1), blackRun(image, x + width - 1, y, 0, 1));
+            if (height < minimum) {
+                continue;
+            }
+            int bottom = 0;
+            for (int i = 0; i < width; ++i) {
+                bottom += black(image, x + i, y + height - 1) ? 1 : 0;
+            }
+            if (bottom < width * 9 / 10) {
+                continue;
+            }
+            for (const auto& [across, down] : {std::pair{61, 31}, std::pair{31, 61}}) {
+                if ((width - 1) % across == 0 && (height - 1) % down == 0 &&
+                    (width - 1) / across == (height - 1) / down) {
+                    panels.push_back({QRect(x, y, width, height), across, down});
+                }
+            }
+        }
+    }
+    return panels;
+}
+
+// The map's cell colours: reachable, or not.
+constexpr QRgb kReachable = qRgb(31, 78, 156);
+constexpr QRgb kUnreachable = qRgb(236, 236, 236);
+
+// Each cell of a panel against the listing. reachable(column, row) is what the listing
+// says of the cell; the base's disc covers the cells next to base (column, row), and
+// skipRow (the chosen height across the side view) is drawn over.
+template <typename Reachable>
+int wrongCells(const QImage& image, const Panel& panel, QPoint base, int skipRow,
+               Reachable reachable) {
+    int wrong = 0;
+    for (int row = 0; row < panel.down; ++row) {
+        for (int column = 0; column < panel.across; ++column) {
+            if ((std::abs(column - base.x()) <= 1 && std::abs(row - base.y()) <= 1) ||
+                row == skipRow) {
+                continue;
+            }
+            const QRgb pixel = image.pixel(panel.centre(column, row));
+            const bool filled = pixel == kReachable;
+            if ((!filled && pixel != kUnreachable) || filled != reachable(column, row)) {
+                ++wrong;
+            }
+        }
+    }
+    return wrong;
+}
+
+// The listing of `alcance --tsv`, as a set of (x, y, z).
+std::set<std::tuple<int, int, int>> reachableTargets(const QString& listing) {
+    std::set<std::tuple<int, int, int>> targets;
+    for (const QString& row : listing.split('\n', Qt::SkipEmptyParts)) {
+        const QStringList f = row.split('\t');
+        targets.insert({f[0].toInt(), f[1].toInt(), f[2].toInt()});
+    }
+    return targets;
+}
+
 }  // namespace
 
 class PictureTest : public QObject {
@@ -129,6 +244,15 @@ class PictureTest : public QObject {
     void workspaceCountsPerHeight();
     void workspaceOneHeight();
     void workspaceMapFile();
+    void workspaceMapIsTheListing_data();
+    void workspaceMapIsTheListing();
+    void svgHasItsViewBox_data();
+    void svgHasItsViewBox();
+    void gripperOption_data();
+    void gripperOption();
+    void keysAsTheScreensShowThem();
+    void posesTheScreenCannotShow_data();
+    void posesTheScreenCannotShow();
 };
 
 void PictureTest::pngIsTheForwardScreensDrawing_data() {
@@ -187,14 +311,16 @@ void PictureTest::pngIsTheForwardScreensDrawing() {
     QCOMPARE(differingPixels(file.convertToFormat(QImage::Format_RGB32), onScreen), 0);
 }
 
-// The inverse screen after "&Iniciar" shows the pose found for (18, 0, 12).
+// The inverse screen after "&Iniciar" shows the pose found for (18, 0, 12); restored
+// (not maximised), its drawing area is the size inversa -o draws at unless told.
 void PictureTest::pngIsTheInverseScreensDrawing() {
     cinematica::Variables variables;
     cinematica::ScreenSet screens(variables);
     cinematica::frmInversa& screen = screens.inversa();
     screens.navigate(screens.principal(), screen);
     QVERIFY(QTest::qWaitForWindowExposed(&screen));
-    normalSize(screen, QSize(675, 485));
+    screen.setWindowState(Qt::WindowNoState);
+    runEvents();
     child<QPushButton>(screen, "cmdIni")->click();
     runEvents();
     const QImage onScreen = drawingArea(screen);
@@ -205,6 +331,7 @@ void PictureTest::pngIsTheInverseScreensDrawing() {
     QCOMPARE(run.code, 0);
     QCOMPARE(run.err, QString());
     const QImage file(path);
+    QCOMPARE(onScreen.size(), QSize(751, 505));
     QCOMPARE(file.size(), onScreen.size());
     QCOMPARE(differingPixels(file.convertToFormat(QImage::Format_RGB32), onScreen), 0);
 }
@@ -324,11 +451,11 @@ void PictureTest::failedWritesLeaveNothing_data() {
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("reason");
     QTest::newRow("no such folder") << "falta/p.png"
-                                    << "No such file or directory";
+                                    << "la carpeta no existe";
     QTest::newRow("a folder") << "carpeta.png"
-                              << "";
+                              << "es una carpeta";
     QTest::newRow("under a file") << "archivo.txt/p.png"
-                                  << "";
+                                  << "una parte de la ruta no es una carpeta";
 }
 
 // The write fails before or while the file is written: one line naming the path, the
@@ -350,7 +477,8 @@ void PictureTest::failedWritesLeaveNothing() {
     QVERIFY2(run.err.startsWith(
                  QStringLiteral("cinematica-calc: no se pudo escribir \"%1\": ").arg(path)),
              qPrintable(run.err));
-    QVERIFY(run.err.contains(reason));
+    QCOMPARE(run.err,
+             QStringLiteral("cinematica-calc: no se pudo escribir \"%1\": %2\n").arg(path, reason));
     QCOMPARE(filesIn(dir.path()), before);
     QVERIFY(QFileInfo(dir.filePath("carpeta.png")).isDir());
     QVERIFY(QDir(dir.filePath("carpeta.png")).isEmpty());
@@ -401,7 +529,16 @@ void PictureTest::oneFilePerLine() {
     const Run missing =
         runCalculator({"dibujar", "--tsv", "-o", dir.filePath("falta/")}, "0 90 -90 0\n");
     QCOMPARE(missing.code, Calculator::kPictureNotWritten);
-    QCOMPARE(missing.err.count('\n'), 1);
+    QCOMPARE(missing.err, QStringLiteral("cinematica-calc: no se pudo escribir en \"%1\": la "
+                                         "carpeta no existe\n")
+                              .arg(dir.filePath("falta/")));
+    // A file where the folder should be is named as such.
+    const Run notAFolder =
+        runCalculator({"dibujar", "--tsv", "-o", dir.filePath("sola.png")}, "0 90 -90 0\n");
+    QCOMPARE(notAFolder.code, Calculator::kPictureNotWritten);
+    QCOMPARE(notAFolder.err, QStringLiteral("cinematica-calc: no se pudo escribir en \"%1\": "
+                                            "no es una carpeta\n")
+                                 .arg(dir.filePath("sola.png")));
 }
 
 void PictureTest::oneFilePerLineInverse() {
@@ -413,6 +550,7 @@ void PictureTest::oneFilePerLineInverse() {
                                      "\"%1/linea-000002.png\"\n")
                           .arg(dir.path()));
     QCOMPARE(filesIn(dir.path()), (QStringList{"linea-000001.png", "linea-000003.png"}));
+    QCOMPARE(QImage(dir.filePath("linea-000003.png")).size(), QSize(751, 505));
 
     // An unreadable line outranks one without solution.
     QTemporaryDir second;
@@ -471,8 +609,11 @@ void PictureTest::workspaceOneHeight() {
     }
     QVERIFY(!expected.isEmpty());
     QCOMPARE(one.out.split('\n', Qt::SkipEmptyParts), expected);
-    // Nothing is reachable this low.
-    QCOMPARE(runCalculator({"alcance", "--tsv", "--z", "-30"}).out, QString());
+    // Nothing is reachable this low, which is an answer, not an error.
+    const Run lowest = runCalculator({"alcance", "--tsv", "--z", "-30"});
+    QCOMPARE(lowest.code, 0);
+    QCOMPARE(lowest.err, QString());
+    QCOMPARE(lowest.out, QString());
 }
 
 void PictureTest::workspaceMapFile() {
@@ -494,6 +635,233 @@ void PictureTest::workspaceMapFile() {
         }
         QVERIFY(filled > 1000);
     }
+}
+
+void PictureTest::workspaceMapIsTheListing_data() {
+    QTest::addColumn<QStringList>("height");
+    QTest::newRow("every height") << QStringList{};
+    QTest::newRow("one height") << QStringList{"--z", "5"};
+    QTest::newRow("lowest height") << QStringList{"--z", "-30"};
+}
+
+// The map read back cell by cell: one top view per height, from z = 30 down to -30, x
+// upwards and y to the left, and a side view (x to the right, z upwards) of whatever
+// some y reaches, each cell filled exactly where the listing has a target.
+void PictureTest::workspaceMapIsTheListing() {
+    QFETCH(QStringList, height);
+    QTemporaryDir dir;
+    const QString png = dir.filePath("mapa.png");
+    const Run drawn = runCalculator(QStringList{"alcance", "-o", png} + height);
+    QCOMPARE(drawn.code, 0);
+    QCOMPARE(drawn.err, QString());
+    const Run listed = runCalculator(QStringList{"alcance", "--tsv"});
+    QCOMPARE(listed.code, 0);
+    const auto targets = reachableTargets(listed.out);
+    QCOMPARE(int(targets.size()), 10677);
+
+    const QImage image = QImage(png).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!image.isNull());
+    std::vector<Panel> tops, sides;
+    for (const Panel& panel : findPanels(image)) {
+        (panel.across == 61 ? tops : sides).push_back(panel);
+    }
+    QCOMPARE(int(sides.size()), 1);
+    std::vector<int> heights;
+    if (height.isEmpty()) {
+        for (int z = 30; z >= -30; --z) {
+            heights.push_back(z);
+        }
+    } else {
+        heights.push_back(height[1].toInt());
+    }
+    QCOMPARE(tops.size(), heights.size());
+    // Reading order is the order of the heights.
+    std::sort(tops.begin(), tops.end(), [](const Panel& a, const Panel& b) {
+        return std::pair(a.frame.top(), a.frame.left()) < std::pair(b.frame.top(), b.frame.left());
+    });
+    for (std::size_t i = 0; i < tops.size(); ++i) {
+        const int z = heights[i];
+        // Column 0 is y = 30, row 0 is x = 30; the base is at x = y = 0.
+        const int wrong = wrongCells(image, tops[i], QPoint(30, 30), -1, [&](int column, int row) {
+            return targets.contains({30 - row, 30 - column, z});
+        });
+        QVERIFY2(wrong == 0, qPrintable(QStringLiteral("z = %1: %2 cells").arg(z).arg(wrong)));
+    }
+    // Column 0 is x = 0, row 0 is z = 30.
+    const int chosenRow = height.isEmpty() ? -1 : 30 - height[1].toInt();
+    const int wrong =
+        wrongCells(image, sides[0], QPoint(0, 30), chosenRow, [&](int column, int row) {
+            for (int y = -30; y <= 30; ++y) {
+                if (targets.contains({column, y, 30 - row})) {
+                    return true;
+                }
+            }
+            return false;
+        });
+    QVERIFY2(wrong == 0, qPrintable(QStringLiteral("side view: %1 cells").arg(wrong)));
+}
+
+void PictureTest::svgHasItsViewBox_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("pose") << QStringList{"dibujar", "0", "90", "-90", "0"} << QSize(675, 485);
+    QTest::newRow("pose, own size")
+        << QStringList{"dibujar", "0", "90", "-90", "0", "--tamaño", "300x200"} << QSize(300, 200);
+    QTest::newRow("target") << QStringList{"inversa", "18", "0", "12"} << QSize(751, 505);
+}
+
+// The drawing's coordinates are its pixels: the SVG says so in its viewBox, so that it
+// scales as a whole to whatever size it is shown or printed at.
+void PictureTest::svgHasItsViewBox() {
+    QFETCH(QStringList, args);
+    QFETCH(QSize, size);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("dibujo.svg");
+    QCOMPARE(runCalculator(args + QStringList{"-o", path}).code, 0);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    while (!xml.isStartElement() && !xml.atEnd()) {
+        xml.readNext();
+    }
+    QCOMPARE(xml.name(), QStringLiteral("svg"));
+    QCOMPARE(xml.attributes().value(QStringLiteral("viewBox")).toString(),
+             QStringLiteral("0 0 %1 %2").arg(size.width()).arg(size.height()));
+}
+
+void PictureTest::gripperOption_data() {
+    QTest::addColumn<QString>("format");
+    QTest::newRow("png") << "png";
+    QTest::newRow("svg") << "svg";
+}
+
+// "--pinza abierta" is the gripper as it is drawn without the option; "cerrada" another.
+void PictureTest::gripperOption() {
+    QFETCH(QString, format);
+    QTemporaryDir dir;
+    const QStringList pose{"dibujar", "30", "60", "-45", "20"};
+    const auto draw = [&](const QString& name, const QStringList& extra) {
+        const QString path = dir.filePath(name + "." + format);
+        const Run run = runCalculator(pose + extra + QStringList{"-o", path});
+        QFile file(path);
+        return run.code == 0 && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray plain = draw("sin-opcion", {});
+    const QByteArray open = draw("abierta", {"--pinza", "abierta"});
+    const QByteArray closed = draw("cerrada", {"--pinza", "cerrada"});
+    QVERIFY(!plain.isEmpty());
+    QCOMPARE(open, plain);
+    QVERIFY(!closed.isEmpty());
+    QVERIFY(closed != open);
+}
+
+// --tsv --como-pantalla answers each case with the texts the screens' own boxes show
+// after the bars are set to it: the forward screen's x, y, z, and the inverse screen's
+// verdict and joint angles.
+void PictureTest::keysAsTheScreensShowThem() {
+    cinematica::Variables variables;
+    cinematica::ScreenSet screens(variables);
+    const QList<QList<int>> poses{{30, 60, -45, 20},
+                                  {0, 90, -90, 0},
+                                  {-45, 120, -100, 50},
+                                  {45, 45, -20, -35},
+                                  {-7, 81, -33, 12}};
+    const QList<QList<int>> targets{{18, 0, 12}, {18, 19, 12}, {0, 0, 27},
+                                    {22, -9, 3}, {30, 0, 0},   {5, 5, 20}};
+
+    QString input, expected;
+    cinematica::frmDirecta& directa = screens.directa();
+    screens.navigate(screens.principal(), directa);
+    QVERIFY(QTest::qWaitForWindowExposed(&directa));
+    child<QPushButton>(directa, "cmdIni")->click();
+    const char* bars[] = {"vsCintura", "vshombro", "vscodo", "vsmuñeca"};
+    for (const QList<int>& pose : poses) {
+        QStringList fields;
+        for (int i = 0; i < 4; ++i) {
+            child<cinematica::VerticalBar>(directa, bars[i])->setBarValue(pose[i]);
+            fields << QString::number(pose[i]);
+        }
+        runEvents();
+        input += fields.join(' ') + '\n';
+        for (const char* box : {"cx", "cy", "cz"}) {
+            fields << child<QLineEdit>(directa, box)->text();
+        }
+        expected += fields.join('\t') + '\n';
+    }
+    const Run forward = runCalculator({"directa", "--tsv", "--como-pantalla"}, input);
+    QCOMPARE(forward.code, 0);
+    QCOMPARE(forward.err, QString());
+    QCOMPARE(forward.out, expected);
+
+    input.clear();
+    expected.clear();
+    cinematica::frmInversa& inversa = screens.inversa();
+    screens.navigate(directa, inversa);
+    QVERIFY(QTest::qWaitForWindowExposed(&inversa));
+    child<QPushButton>(inversa, "cmdIni")->click();
+    for (const QList<int>& target : targets) {
+        QStringList fields;
+        const char* targetBars[] = {"vsX", "vsY", "vsZ"};
+        for (int i = 0; i < 3; ++i) {
+            child<cinematica::VerticalBar>(inversa, targetBars[i])->setBarValue(target[i]);
+            fields << QString::number(target[i]);
+        }
+        runEvents();
+        input += fields.join(' ') + '\n';
+        const QString verdict = child<QLabel>(inversa, "lblSol")->text();
+        fields << verdict;
+        if (verdict.startsWith("SI")) {
+            for (const char* box : {"txtcintura", "txthombro", "txtcodo", "txtmuñeca"}) {
+                fields << child<QLineEdit>(inversa, box)->text();
+            }
+        }
+        expected += fields.join('\t') + '\n';
+    }
+    QVERIFY(expected.contains("NO hay"));
+    const Run inverse = runCalculator({"inversa", "--tsv", "--como-pantalla"}, input);
+    QCOMPARE(inverse.code, 0);
+    QCOMPARE(inverse.err, QString());
+    QCOMPARE(inverse.out, expected);
+}
+
+void PictureTest::posesTheScreenCannotShow_data() {
+    QTest::addColumn<QStringList>("pose");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("within every bar") << QStringList{"-45", "120", "-100", "50"} << QString();
+    QTest::newRow("at the other ends") << QStringList{"45", "45", "-20", "-35"} << QString();
+    QTest::newRow("waist too far")
+        << QStringList{"46", "90", "-90", "0"} << "(46, 90, -90, 0): cintura 46 fuera de -45 a 45";
+    QTest::newRow("shoulder too low") << QStringList{"0", "44.5", "-90", "0"}
+                                      << "(0, 44.5, -90, 0): hombro 44.5 fuera de 45 a 120";
+    QTest::newRow("elbow too high")
+        << QStringList{"0", "90", "-19", "0"} << "(0, 90, -19, 0): codo -19 fuera de -100 a -20";
+    QTest::newRow("wrist, the first named of two")
+        << QStringList{"0", "90", "-90", "51"} << "(0, 90, -90, 51): muñeca 51 fuera de -35 a 50";
+}
+
+// A pose no bar of the forward screen can be set to is drawn all the same, with one line
+// of warning; the run still succeeds.
+void PictureTest::posesTheScreenCannotShow() {
+    QFETCH(QStringList, pose);
+    QFETCH(QString, warning);
+    const QString prefix = QStringLiteral(
+        "cinematica-calc: aviso: la pantalla de cinemática directa no puede "
+        "mostrar la pose ");
+    QTemporaryDir dir;
+    const Run single =
+        runCalculator(QStringList{"dibujar"} + pose + QStringList{"-o", dir.filePath("p.png")});
+    QCOMPARE(single.code, 0);
+    QCOMPARE(single.err, warning.isEmpty() ? QString() : prefix + warning + "\n");
+    QVERIFY(!QImage(dir.filePath("p.png")).isNull());
+
+    const Run lines =
+        runCalculator({"dibujar", "--tsv", "-o", dir.path()}, "\n" + pose.join(' ') + "\n");
+    QCOMPARE(lines.code, 0);
+    QCOMPARE(lines.err, warning.isEmpty() ? QString()
+                                          : QString(prefix).replace(
+                                                "aviso:", QString::fromUtf8("línea 2: aviso:")) +
+                                                warning + "\n");
+    QVERIFY(!QImage(dir.filePath("linea-000002.png")).isNull());
 }
 
 QTEST_MAIN(PictureTest)

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <vector>
 
 #include "InverseSearch.h"
@@ -15,14 +16,21 @@
 #include "ReferenceSearch.h"
 
 using cinematica::BuscarSolucion;
+using cinematica::CandidateOutcome;
+using cinematica::examineCandidate;
+using cinematica::kElbowLower;
 using cinematica::kElbowUpper;
 using cinematica::kFirstShoulder;
 using cinematica::kShoulderStep;
 using cinematica::kWristLower;
 using cinematica::kWristUpper;
+using cinematica::prepareTarget;
+using cinematica::Rejection;
+using cinematica::SearchTarget;
 using cinematica::Solution;
 using cinematica::reference::CandidateTrace;
 using cinematica::reference::stepByStepSearch;
+using cinematica::reference::traceEveryCandidate;
 
 namespace {
 
@@ -126,6 +134,9 @@ class InverseSearchDifferentialTest : public QObject {
     void matchesAtTheElbowUpperLimit();
     void matchesWhereTheCandidateTableMatters_data();
     void matchesWhereTheCandidateTableMatters();
+    void eachCandidateAgreesWithThePlainCheck_data();
+    void eachCandidateAgreesWithThePlainCheck();
+    void targetStepsAgreeWithTheSearch();
 };
 
 void InverseSearchDifferentialTest::matchesOnGrids_data() {
@@ -448,6 +459,109 @@ void InverseSearchDifferentialTest::matchesWhereTheCandidateTableMatters() {
     QCOMPARE(int(trace.size()), candidate == 0 ? cinematica::kShoulderCandidates : candidate);
     const QString d = difference(x, y, z);
     QVERIFY2(d.isEmpty(), qPrintable(d));
+}
+
+// The search's steps one candidate at a time, as the companion's explanation runs them
+// over all 262: a candidate is accepted exactly when the plain search's check passes,
+// with the same angles, and each test that rejects one names a check the plain search
+// fails too. The first accepted is the search's answer, although the search itself
+// tries only the candidates that can pass the test of c.
+void InverseSearchDifferentialTest::eachCandidateAgreesWithThePlainCheck_data() {
+    QTest::addColumn<Grid>("grid");
+    QTest::newRow("half steps, plane y = 0") << Grid{-35, 0, -35, 0.5f, 141, 1, 141};
+    QTest::newRow("half steps, plane z = 12, waist range") << Grid{0.5f, -17, 12, 0.5f, 70, 69, 1};
+    QTest::newRow("eighth steps near the axis") << Grid{-1, 0, -30, 0.125f, 17, 1, 481};
+}
+
+void InverseSearchDifferentialTest::eachCandidateAgreesWithThePlainCheck() {
+    QFETCH(Grid, grid);
+    const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    std::map<Rejection, long> seen;
+    const long total = long(grid.nx) * grid.ny * grid.nz;
+    for (long n = 0; n < total; ++n) {
+        const long i = n % grid.nx, j = (n / grid.nx) % grid.ny, k = n / (long(grid.nx) * grid.ny);
+        const float x = float(double(grid.x0) + double(i) * grid.step);
+        const float y = float(double(grid.y0) + double(j) * grid.step);
+        const float z = float(double(grid.z0) + double(k) * grid.step);
+        const SearchTarget target = prepareTarget(x, y, z);
+        const std::vector<CandidateTrace> trace = traceEveryCandidate(x, y, z);
+        if (target.rejection != Rejection::None) {
+            QVERIFY(trace.empty());
+            ++seen[target.rejection];
+            continue;
+        }
+        QCOMPARE(int(trace.size()), cinematica::kShoulderCandidates);
+        int firstAccepted = 0;
+        for (const CandidateTrace& step : trace) {
+            const CandidateOutcome got = examineCandidate(target, step.candidate);
+            ++seen[got.rejection];
+            bool agrees = bits(got.teta1) == bits(step.teta1) &&
+                          (got.rejection == Rejection::None) == step.accepted &&
+                          (got.rejection == Rejection::Reach) == !step.reached;
+            switch (got.rejection) {
+                case Rejection::None:
+                    agrees = agrees && bits(got.teta2) == bits(step.teta2) &&
+                             bits(got.teta3) == bits(step.teta3);
+                    firstAccepted = firstAccepted == 0 ? step.candidate : firstAccepted;
+                    break;
+                case Rejection::ElbowBeyondTarget:
+                    agrees = agrees && step.dr < 0;
+                    break;
+                case Rejection::WristBentBack:
+                    agrees = agrees && step.c < 0;
+                    break;
+                case Rejection::WristLimits:
+                    agrees = agrees && !(kWristLower < step.teta3 && step.teta3 < kWristUpper);
+                    break;
+                case Rejection::ElbowLimits:
+                    agrees = agrees && !(kElbowLower < step.teta2 && step.teta2 < kElbowUpper);
+                    break;
+                case Rejection::Reach:
+                    break;
+                default:  // a target's test on a candidate
+                    agrees = false;
+                    break;
+            }
+            if (!agrees) {
+                QFAIL(qPrintable(QStringLiteral("target (%1, %2, %3), candidate %4, test %5")
+                                     .arg(double(x), 0, 'g', 9)
+                                     .arg(double(y), 0, 'g', 9)
+                                     .arg(double(z), 0, 'g', 9)
+                                     .arg(step.candidate)
+                                     .arg(int(got.rejection))));
+            }
+        }
+        QCOMPARE(firstAccepted, BuscarSolucion(x, y, z).candidate);
+    }
+    // Every candidate's test is met somewhere on the grid.
+    for (Rejection test :
+         {Rejection::None, Rejection::Reach, Rejection::ElbowBeyondTarget, Rejection::WristBentBack,
+          Rejection::WristLimits, Rejection::ElbowLimits}) {
+        QVERIFY2(seen[test] > 0, qPrintable(QString::number(int(test))));
+    }
+}
+
+// The target's own steps: the zero guards, the waist angle and its limits, as the
+// search's answer shows them.
+void InverseSearchDifferentialTest::targetStepsAgreeWithTheSearch() {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    QCOMPARE(prepareTarget(nan, 0, 12).rejection, Rejection::NotFinite);
+    QCOMPARE(prepareTarget(18, std::numeric_limits<float>::infinity(), 12).rejection,
+             Rejection::NotFinite);
+    QCOMPARE(prepareTarget(18, 19, 12).rejection, Rejection::WaistLimits);
+    QCOMPARE(prepareTarget(0, 5, 20).rejection, Rejection::WaistLimits);
+    const SearchTarget ahead = prepareTarget(18, 0, 12);
+    QCOMPARE(ahead.rejection, Rejection::None);
+    QVERIFY(ahead.teta0 == 1e-20);
+    QCOMPARE(ahead.r, 18.0);
+    QCOMPARE(ahead.z, 12.0);
+    const SearchTarget axis = prepareTarget(0, 0, 28);
+    QCOMPARE(axis.rejection, Rejection::None);
+    QCOMPARE(axis.teta0, BuscarSolucion(0, 0, 28).teta0);
+    QVERIFY(axis.r > 0 && axis.r < 1e-19);
+    const SearchTarget turned = prepareTarget(18, -5, 12);
+    QCOMPARE(turned.teta0, BuscarSolucion(18, -5, 12).teta0);
+    QCOMPARE(turned.r, std::sqrt(25.0 + 324.0));
 }
 
 QTEST_APPLESS_MAIN(InverseSearchDifferentialTest)

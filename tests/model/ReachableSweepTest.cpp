@@ -5,6 +5,7 @@
 
 #include "InverseSearch.h"
 #include "JointLimits.h"
+#include "ReferenceSearch.h"
 
 using cinematica::BuscarSolucion;
 using cinematica::kElbowLower;
@@ -12,10 +13,10 @@ using cinematica::kElbowUpper;
 using cinematica::kFirstShoulder;
 using cinematica::kShoulderCandidates;
 using cinematica::kShoulderStep;
-using cinematica::kTolerance;
 using cinematica::kWaistLimit;
 using cinematica::kWristLower;
 using cinematica::Solution;
+using cinematica::reference::kTolerance;
 
 namespace {
 

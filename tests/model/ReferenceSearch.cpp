@@ -14,12 +14,13 @@ constexpr double kElbowLower = -314.16 / 180;
 constexpr double kElbowUpper = -62.832 / 180;
 constexpr double kWristLower = -109.956 / 180;
 constexpr double kWristUpper = 157.08 / 180;
-constexpr double kTolerance = 0.05;
 constexpr double kZeroSubstitute = 1e-20;
 
-}  // namespace
-
-Solution stepByStepSearch(float x, float y, float z, std::vector<CandidateTrace>* trace) {
+// The search as written, tracing the candidates into 'trace' when given; with
+// kStopAtFirst false it goes on past the first accepted candidate to the last one. A
+// template, so that the benchmarks' step-by-step search carries no test of it.
+template <bool kStopAtFirst>
+Solution search(float x, float y, float z, std::vector<CandidateTrace>* trace) {
     Solution none;
     if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) {
         return none;
@@ -43,6 +44,7 @@ Solution stepByStepSearch(float x, float y, float z, std::vector<CandidateTrace>
     const double xd = x, yd = y, zd = z;
     const double r = std::sqrt(yd * yd + xd * xd);
 
+    Solution first;
     double teta1 = kFirstShoulder;
     int candidate = 0;
     do {
@@ -84,25 +86,37 @@ Solution stepByStepSearch(float x, float y, float z, std::vector<CandidateTrace>
                 kElbowLower < teta2 && teta2 < kElbowUpper && kWristLower < teta3 &&
                 teta3 < kWristUpper) {
                 step.accepted = true;
-                if (trace != nullptr) {
-                    trace->push_back(step);
+                if (!first.found) {
+                    first.found = true;
+                    first.teta0 = teta0;
+                    first.teta1 = teta1;
+                    first.teta2 = teta2;
+                    first.teta3 = teta3;
+                    first.candidate = candidate;
                 }
-                Solution found;
-                found.found = true;
-                found.teta0 = teta0;
-                found.teta1 = teta1;
-                found.teta2 = teta2;
-                found.teta3 = teta3;
-                found.candidate = candidate;
-                return found;
             }
         }
         if (trace != nullptr) {
             trace->push_back(step);
         }
+        if (kStopAtFirst && first.found) {
+            return first;
+        }
         teta1 = teta1 - kShoulderStep;
     } while (teta1 > kShoulderEnd);
-    return none;
+    return first;
+}
+
+}  // namespace
+
+Solution stepByStepSearch(float x, float y, float z, std::vector<CandidateTrace>* trace) {
+    return search<true>(x, y, z, trace);
+}
+
+std::vector<CandidateTrace> traceEveryCandidate(float x, float y, float z) {
+    std::vector<CandidateTrace> trace;
+    search<false>(x, y, z, &trace);
+    return trace;
 }
 
 }  // namespace cinematica::reference

@@ -17,6 +17,8 @@ struct Machine {
     bool sudo = false;
     bool dpkg = true;
     bool allInstalled = false;
+    // A dpkg-query of the test's own instead of the two above.
+    const char* dpkgQuery = nullptr;
 };
 
 struct Outcome {
@@ -36,7 +38,9 @@ class FakeMachine {
             QFile::link(real, bin_ + QLatin1Char('/') + QString::fromLatin1(tool));
         }
         script(QStringLiteral("id"), m.root ? "echo 0" : "echo 1000");
-        if (m.dpkg) {
+        if (m.dpkgQuery != nullptr) {
+            script(QStringLiteral("dpkg-query"), m.dpkgQuery);
+        } else if (m.dpkg) {
             script(QStringLiteral("dpkg-query"),
                    m.allInstalled ? "printf 'install ok installed'"
                                   : "[ \"$3\" = file ] && exit 1; printf 'install ok installed'");
@@ -96,6 +100,7 @@ class InstallDepsTest : public QObject {
     void withoutRootOrSudoNamesTheRootCommand();
     void withoutDpkgSaysSo();
     void unknownGroupIsRefused();
+    void providedPackageCountsAsInstalled();
 };
 
 void InstallDepsTest::installsWhatIsMissing_data() {
@@ -153,6 +158,24 @@ void InstallDepsTest::unknownGroupIsRefused() {
     const Outcome o = machine.run({QStringLiteral("everything")});
     QCOMPARE(o.status, 2);
     QVERIFY(o.calls.isEmpty());
+}
+
+// Node.js from another source provides npm; Debian's npm package is not installed, and
+// installing it would replace that Node.js. What another package provides is there.
+void InstallDepsTest::providedPackageCountsAsInstalled() {
+    Machine m;
+    m.root = true;
+    m.dpkgQuery =
+        "[ -z \"$3\" ] && { printf 'install ok installed\\tnodejs-dev, npm (= 9)\\n'; exit 0; }\n"
+        "[ \"$3\" = npm ] && exit 1\n"
+        "[ \"$3\" = emscripten ] && exit 1\n"
+        "printf 'install ok installed'";
+    FakeMachine machine(m);
+    const Outcome o = machine.run({QStringLiteral("web")});
+    QVERIFY2(o.status == 0, qPrintable(o.err));
+    QCOMPARE(o.calls.size(), 2);
+    QCOMPARE(o.calls[1], QStringLiteral("DEBIAN_FRONTEND=noninteractive | install -y -q "
+                                        "--no-install-recommends emscripten"));
 }
 
 QTEST_GUILESS_MAIN(InstallDepsTest)

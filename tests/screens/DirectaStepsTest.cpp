@@ -48,7 +48,7 @@ Expected drawingOf(const Variables& model, const float (&grados)[4]) {
     const float t2 = degreesToRadians(grados[2]);
     const float t3 = degreesToRadians(grados[3]);
     Expected e;
-    e.readout = scene.Calcular(t0, t1, t2, t3);
+    e.readout = scene.Calcular(t0, t1, t2, t3, numberSymbolsOf());
     e.ops = log.calls();
     return e;
 }
@@ -72,30 +72,21 @@ class DirectaStepsTest : public QObject {
 
     std::unique_ptr<test::DirectaRig> rig_;
 
-    frmDirecta& screen() { return rig_->form; }
-    template <typename T = QWidget>
-    T* control(const char* name) {
-        return rig_->get<T>(QString::fromUtf8(name));
-    }
-    VerticalBar* bar(const char* name) { return control<VerticalBar>(name); }
-    QString text(const char* name) { return control<QLineEdit>(name)->text(); }
-    void click(const char* name) { QTest::mouseClick(control<QPushButton>(name), Qt::LeftButton); }
-
     // Opens the forward screen from the menu, as a user does.
     void open() {
         QTest::mouseClick(rig_->screens.principal().findChild<QPushButton*>("cmdDirecta"),
                           Qt::LeftButton);
-        QVERIFY(QTest::qWaitForWindowExposed(&screen()));
+        QVERIFY(QTest::qWaitForWindowExposed(&rig_->form));
     }
     void start() {
         open();
-        click("cmdIni");
+        rig_->mouseClick("cmdIni");
         rig_->drawn.forget();
     }
     void compareReadout(const GripperBaseReadout& r) {
-        QCOMPARE(text("cx"), r.cx);
-        QCOMPARE(text("cy"), r.cy);
-        QCOMPARE(text("cz"), r.cz);
+        QCOMPARE(rig_->text("cx"), QString::fromStdString(r.cx));
+        QCOMPARE(rig_->text("cy"), QString::fromStdString(r.cy));
+        QCOMPARE(rig_->text("cz"), QString::fromStdString(r.cz));
     }
     void compareGrados(const float (&g)[4]) {
         for (int i = 0; i < 4; ++i) {
@@ -131,34 +122,35 @@ class DirectaStepsTest : public QObject {
     void dragRedrawsOnceOnRelease();
     void gripperTwiceRestoresFingersAndCaption();
     void gripperDrawsThePoseAsItStands();
+    void circuloMarksAJointOnTheScreensOwnArea();
 };
 
 void DirectaStepsTest::firstDisplayIsEmptyWithReadoutsFilled() {
     open();
     // The load step has run before the screen was shown: texts, bars and pose at home.
-    QCOMPARE(text("txtcintura"), QString("0"));
-    QCOMPARE(text("txthombro"), QString("90"));
-    QCOMPARE(text("txtcodo"), QString("-90"));
-    QCOMPARE(text("txtmuñeca"), QString("0"));
-    QCOMPARE(text("cx"), QString("0"));
-    QCOMPARE(text("cy"), QString("18"));
-    QCOMPARE(text("cz"), QString("12"));
-    QCOMPARE(bar("vsCintura")->barValue(), 0);
-    QCOMPARE(bar("vshombro")->barValue(), 90);
-    QCOMPARE(bar("vscodo")->barValue(), -90);
-    QCOMPARE(bar("vsmuñeca")->barValue(), 0);
+    QCOMPARE(rig_->text("txtcintura"), QString("0"));
+    QCOMPARE(rig_->text("txthombro"), QString("90"));
+    QCOMPARE(rig_->text("txtcodo"), QString("-90"));
+    QCOMPARE(rig_->text("txtmuñeca"), QString("0"));
+    QCOMPARE(rig_->text("cx"), QString("0"));
+    QCOMPARE(rig_->text("cy"), QString("18"));
+    QCOMPARE(rig_->text("cz"), QString("12"));
+    QCOMPARE(rig_->bar("vsCintura")->barValue(), 0);
+    QCOMPARE(rig_->bar("vshombro")->barValue(), 90);
+    QCOMPARE(rig_->bar("vscodo")->barValue(), -90);
+    QCOMPARE(rig_->bar("vsmuñeca")->barValue(), 0);
     compareGrados({0, 90, -90, 0});
 
     // Only "&Procesar" can be used, and it has the focus.
     for (const char* name : {"cmdHome", "cmdSalir", "cmdPinza", "cmdAbrirSerial", "vsCintura",
                              "vshombro", "vscodo", "vsmuñeca"}) {
-        QVERIFY2(!control(name)->isEnabled(), name);
+        QVERIFY2(!rig_->get(name)->isEnabled(), name);
     }
-    QVERIFY(control("cmdIni")->isEnabled());
-    QCOMPARE(screen().focusWidget(), control("cmdIni"));
+    QVERIFY(rig_->get("cmdIni")->isEnabled());
+    QCOMPARE(rig_->form.focusWidget(), rig_->get("cmdIni"));
 
     // Nothing of what the load step drew shows.
-    const QImage shown = screen().drawingArea().grab().toImage();
+    const QImage shown = rig_->form.drawingArea().grab().toImage();
     for (Color c : {kWhite, kGrey, kBlue, kGreen, kRed, kMagenta}) {
         QCOMPARE(pixelsOf(shown, c), 0);
     }
@@ -167,7 +159,7 @@ void DirectaStepsTest::firstDisplayIsEmptyWithReadoutsFilled() {
 
 void DirectaStepsTest::startDrawsGridAndArmWithGripperOpen() {
     open();
-    click("cmdIni");
+    rig_->mouseClick("cmdIni");
 
     // View first, then grid and arm on the surface as it is: no clear.
     QVERIFY(!rig_->drawn.empty());
@@ -190,24 +182,24 @@ void DirectaStepsTest::startDrawsGridAndArmWithGripperOpen() {
     QCOMPARE(rig_->variables.modeloX, model.modeloX);
     QCOMPARE(rig_->variables.modeloY, model.modeloY);
     QCOMPARE(rig_->variables.modeloZ, model.modeloZ);
-    QCOMPARE(control<QPushButton>("cmdPinza")->text(), QString("Cerrar Pinza"));
+    QCOMPARE(rig_->get<QPushButton>("cmdPinza")->text(), QString("Cerrar Pinza"));
 
     for (const char* name :
          {"cmdHome", "cmdSalir", "cmdPinza", "vsCintura", "vshombro", "vscodo", "vsmuñeca"}) {
-        QVERIFY2(control(name)->isEnabled(), name);
+        QVERIFY2(rig_->get(name)->isEnabled(), name);
     }
-    QVERIFY(!control("cmdIni")->isEnabled());
-    QVERIFY(!control("cmdAbrirSerial")->isEnabled());
+    QVERIFY(!rig_->get("cmdIni")->isEnabled());
+    QVERIFY(!rig_->get("cmdAbrirSerial")->isEnabled());
 
     // On screen: the white grid and the blue, green, red and magenta parts of the arm.
-    const QImage shown = screen().drawingArea().grab().toImage();
+    const QImage shown = rig_->form.drawingArea().grab().toImage();
     for (Color c : {kWhite, kBlue, kGreen, kRed, kMagenta}) {
         QVERIFY2(pixelsOf(shown, c) > 10, qPrintable(QString::number(c, 16)));
     }
     // And nothing else: the same calls on a fresh surface give the same picture, so
     // nothing the load step drew before the view was set is left on it.
     QtSurface fresh;
-    fresh.resize(screen().drawingArea().size());
+    fresh.resize(rig_->form.drawingArea().size());
     rig_->drawn.replayOn(fresh);
     QCOMPARE(fresh.grab().toImage().convertToFormat(QImage::Format_RGB32),
              shown.convertToFormat(QImage::Format_RGB32));
@@ -243,8 +235,8 @@ void DirectaStepsTest::jointStepRedrawsAndReadsAllBars() {
     float expected[4] = {0, 90, -90, 0};
     expected[index] = static_cast<float>(value);
 
-    bar(barName.toUtf8().constData())->setBarValue(value);
-    QCOMPARE(text(boxName.toUtf8().constData()), QString::number(value));
+    rig_->bar(barName.toUtf8().constData())->setBarValue(value);
+    QCOMPARE(rig_->text(boxName.toUtf8().constData()), QString::number(value));
     compareGrados(expected);
     QCOMPARE(rig_->drawn.count(Kind::Clear), 1);
     QCOMPARE(rig_->drawn.calls().front().kind, Kind::Clear);
@@ -255,24 +247,24 @@ void DirectaStepsTest::jointStepRedrawsAndReadsAllBars() {
 
 void DirectaStepsTest::homeWithAllBarsHomeDrawsOnce() {
     start();
-    click("cmdHome");
+    rig_->mouseClick("cmdHome");
     QCOMPARE(rig_->drawn.count(Kind::Clear), 1);
     QCOMPARE(rig_->drawn.afterClear(0), drawingOf(rig_->variables, {0, 90, -90, 0}).ops);
-    QCOMPARE(text("txtcintura"), QString("0"));
-    QCOMPARE(text("txthombro"), QString("90"));
-    QCOMPARE(text("txtcodo"), QString("-90"));
-    QCOMPARE(text("txtmuñeca"), QString("0"));
+    QCOMPARE(rig_->text("txtcintura"), QString("0"));
+    QCOMPARE(rig_->text("txthombro"), QString("90"));
+    QCOMPARE(rig_->text("txtcodo"), QString("-90"));
+    QCOMPARE(rig_->text("txtmuñeca"), QString("0"));
     compareGrados({0, 90, -90, 0});
 }
 
 void DirectaStepsTest::homeWithOnlyElbowOffRunsOneJointStep() {
     start();
-    bar("vscodo")->setBarValue(-60);
+    rig_->bar("vscodo")->setBarValue(-60);
     const Expected off = drawingOf(rig_->variables, {0, 90, -60, 0});
     compareReadout(off.readout);
     rig_->drawn.forget();
 
-    click("cmdHome");
+    rig_->mouseClick("cmdHome");
     // First the pose grados holds, then the one elbow step back home.
     QCOMPARE(rig_->drawn.count(Kind::Clear), 2);
     QCOMPARE(rig_->drawn.afterClear(0), off.ops);
@@ -280,22 +272,22 @@ void DirectaStepsTest::homeWithOnlyElbowOffRunsOneJointStep() {
     QCOMPARE(rig_->drawn.afterClear(1), home.ops);
     compareReadout(home.readout);
     compareGrados({0, 90, -90, 0});
-    QCOMPARE(text("txtcodo"), QString("-90"));
+    QCOMPARE(rig_->text("txtcodo"), QString("-90"));
 }
 
 void DirectaStepsTest::homeDrawsTheSharedPoseFirst() {
     start();
     // The inverse screen left this pose behind; the bars still stand at home.
     rig_->variables.grados = {30, 60, -45, 20};
-    click("cmdHome");
+    rig_->mouseClick("cmdHome");
     const Expected shared = drawingOf(rig_->variables, {30, 60, -45, 20});
     QCOMPARE(rig_->drawn.count(Kind::Clear), 1);  // no bar changes, so no joint step
     QCOMPARE(rig_->drawn.afterClear(0), shared.ops);
     compareReadout(shared.readout);
-    QCOMPARE(text("cx"), QString("11.1"));
-    QCOMPARE(text("cy"), QString("19.2"));
-    QCOMPARE(text("cz"), QString("17.6"));
-    QCOMPARE(text("txthombro"), QString("90"));
+    QCOMPARE(rig_->text("cx"), QString("11.1"));
+    QCOMPARE(rig_->text("cy"), QString("19.2"));
+    QCOMPARE(rig_->text("cz"), QString("17.6"));
+    QCOMPARE(rig_->text("txthombro"), QString("90"));
     compareGrados({30, 60, -45, 20});
 }
 
@@ -327,7 +319,7 @@ void DirectaStepsTest::waistTrackStepsFiveArrowsOne() {
     QFETCH(int, change);
 
     start();
-    VerticalBar* b = bar(barName.toUtf8().constData());
+    VerticalBar* b = rig_->bar(barName.toUtf8().constData());
     // Away from both ends, so there is track on both sides of the thumb.
     b->setBarValue((b->topEnd() + b->bottomEnd()) / 2);
     const int before = b->barValue();
@@ -341,7 +333,7 @@ void DirectaStepsTest::waistTrackStepsFiveArrowsOne() {
 
 void DirectaStepsTest::dragRedrawsOnceOnRelease() {
     start();
-    VerticalBar* b = bar("vshombro");
+    VerticalBar* b = rig_->bar("vshombro");
     const QPoint grip = partOf(*b, QStyle::SC_ScrollBarSlider).center();
     QTest::mousePress(b, Qt::LeftButton, {}, grip);
     for (int dy = 1; dy <= 8; ++dy) {
@@ -352,21 +344,21 @@ void DirectaStepsTest::dragRedrawsOnceOnRelease() {
     }
     QVERIFY(b->sliderPosition() != b->value());
     QCOMPARE(long(rig_->drawn.calls().size()), 0);
-    QCOMPARE(text("txthombro"), QString("90"));
+    QCOMPARE(rig_->text("txthombro"), QString("90"));
 
     QTest::mouseRelease(b, Qt::LeftButton, {}, grip + QPoint(0, -8));
     QVERIFY(b->barValue() > 90);
     QCOMPARE(rig_->drawn.count(Kind::Clear), 1);
-    QCOMPARE(text("txthombro"), QString::number(b->barValue()));
+    QCOMPARE(rig_->text("txthombro"), QString::number(b->barValue()));
     QCOMPARE(rig_->variables.grados[1], float(b->barValue()));
 }
 
 void DirectaStepsTest::gripperTwiceRestoresFingersAndCaption() {
     start();
     const Variables open = rig_->variables;
-    auto* cmdPinza = control<QPushButton>("cmdPinza");
+    auto* cmdPinza = rig_->get<QPushButton>("cmdPinza");
 
-    click("cmdPinza");
+    rig_->mouseClick("cmdPinza");
     QCOMPARE(cmdPinza->text(), QString("Abrir Pinza"));
     QCOMPARE(rig_->variables.pinzaAbierta, std::int16_t(0));
     QVERIFY(rig_->variables.modeloX != open.modeloX || rig_->variables.modeloY != open.modeloY ||
@@ -374,7 +366,7 @@ void DirectaStepsTest::gripperTwiceRestoresFingersAndCaption() {
     QCOMPARE(rig_->drawn.count(Kind::Clear), 1);
     QCOMPARE(rig_->drawn.afterClear(0), drawingOf(rig_->variables, {0, 90, -90, 0}).ops);
 
-    click("cmdPinza");
+    rig_->mouseClick("cmdPinza");
     QCOMPARE(cmdPinza->text(), QString("Cerrar Pinza"));
     QCOMPARE(rig_->variables.pinzaAbierta, std::int16_t(-1));
     QCOMPARE(rig_->variables.modeloX, open.modeloX);
@@ -392,16 +384,40 @@ void DirectaStepsTest::gripperDrawsThePoseAsItStands() {
     rig_->variables.teta2 = degreesToRadians(-20);
     rig_->variables.teta3 = degreesToRadians(-35);
     rig_->variables.AlternarPinza();  // now closed
-    click("cmdPinza");                // opens it again; the caption follows the flag
-    QCOMPARE(control<QPushButton>("cmdPinza")->text(), QString("Cerrar Pinza"));
+    rig_->mouseClick("cmdPinza");     // opens it again; the caption follows the flag
+    QCOMPARE(rig_->get<QPushButton>("cmdPinza")->text(), QString("Cerrar Pinza"));
     const Expected e = drawingOf(rig_->variables, {45, 45, -20, -35});
     QCOMPARE(rig_->drawn.afterClear(0), e.ops);
-    QCOMPARE(text("cx"), QString("18"));
-    QCOMPARE(text("cy"), QString("18"));
-    QCOMPARE(text("cz"), QString("11.3"));
+    QCOMPARE(rig_->text("cx"), QString("18"));
+    QCOMPARE(rig_->text("cy"), QString("18"));
+    QCOMPARE(rig_->text("cz"), QString("11.3"));
     // The bars were not read.
-    QCOMPARE(bar("vsCintura")->barValue(), 0);
+    QCOMPARE(rig_->bar("vsCintura")->barValue(), 0);
     QCOMPARE(rig_->variables.grados[0], 0.0f);
+}
+
+void DirectaStepsTest::circuloMarksAJointOnTheScreensOwnArea() {
+    start();
+    QtSurface& area = rig_->form.drawingArea();
+    // World (12, 0, 0) lies on the floor's grey line, away from the arm in its home pose.
+    const ViewPoint centre = isometricPoint(12, 0, 0);
+    const QPoint pixel(qRound((centre.x + 35) / 70 * float(area.width())),
+                       qRound((35 - centre.y) / 70 * float(area.height())));
+    const auto shownAt = [&] {
+        QCoreApplication::processEvents();
+        return area.grab().toImage().pixelColor(pixel);
+    };
+    QVERIFY(shownAt() != QColor(Qt::black));
+
+    rig_->form.circulo(12, 0, 0);
+    QCOMPARE(rig_->drawn.size(), std::size_t(1));
+    const SurfaceCall& call = rig_->drawn.calls().front();
+    QCOMPARE(call.kind, Kind::Circle);
+    QCOMPARE(call.a, centre);
+    QCOMPARE(call.radius, 0.7f);
+    // Over what is drawn, without a clear: a black disc there, the arm still beside it.
+    QCOMPARE(shownAt(), QColor(Qt::black));
+    QVERIFY(pixelsOf(area.grab().toImage(), kBlue) > 10);
 }
 
 QTEST_MAIN(DirectaStepsTest)

@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "AngleConversion.h"
+#include "LocaleReadout.h"
 #include "NumberReading.h"
 #include "NumberTexts.h"
-#include "Readout.h"
 #include "ScreenRig.h"
 #include "ScreenSet.h"
 #include "Variables.h"

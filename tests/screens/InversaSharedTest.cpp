@@ -67,7 +67,7 @@ void InversaSharedTest::forwardHomeDrawsThePoseLeftByInverseHomeFirst() {
 
     const std::array<float, 4> g = rig.variables.grados;
     DrawingLog forward;
-    directa.setDrawingObserver(&forward);
+    const DrawingTap tap(directa, forward);
     directaButton(directa, "cmdHome")->click();
 
     // The first drawing of the forward Home is the pose that grados holds; the
@@ -81,7 +81,6 @@ void InversaSharedTest::forwardHomeDrawsThePoseLeftByInverseHomeFirst() {
     QVERIFY(forward.size() > expected.size());
     QCOMPARE(DrawingLog::Calls(forward.calls().begin(), forward.calls().begin() + expected.size()),
              expected.calls());
-    directa.setDrawingObserver(nullptr);
 }
 
 void InversaSharedTest::forwardStartReopensTheGripperLeftClosedHere() {

@@ -234,7 +234,7 @@ void NavigationTest::leftKinematicsScreenGivesBackItsBackingStore() {
     auto* kinematics = qobject_cast<KinematicsScreen*>(screen);
     QVERIFY(kinematics != nullptr);
     test::DrawingLog drawn;
-    kinematics->setDrawingObserver(&drawn);
+    const test::DrawingTap tap(*kinematics, drawn);
     QTest::mouseClick(screen->findChild<QPushButton*>("cmdIni"), Qt::LeftButton);
     auto* bar = screen->findChild<VerticalBar*>(barName);
     bar->setBarValue(bar->barValue() - 2);
@@ -269,7 +269,6 @@ void NavigationTest::leftKinematicsScreenGivesBackItsBackingStore() {
     QCOMPARE(screen->windowHandle(), window);
     QCOMPARE(screen->backingStore()->size(), screen->size());
     QVERIFY(screen->isVisible());
-    kinematics->setDrawingObserver(nullptr);
 }
 
 void NavigationTest::hiddenMenuAndCreditsGiveBackTheirBackingStores() {

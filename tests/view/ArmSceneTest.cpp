@@ -6,6 +6,7 @@
 #include "ArmScene.h"
 #include "ForwardKinematics.h"
 #include "IsometricView.h"
+#include "LocaleReadout.h"
 #include "RecordingSurface.h"
 #include "Variables.h"
 #include "ViewTestSupport.h"
@@ -199,37 +200,43 @@ class ArmSceneTest : public QObject {
         QFETCH(QString, cz);
         Fixture f;
         const GripperBaseReadout r = f.calcular(pose);
-        QCOMPARE(r.cx, cx);
-        QCOMPARE(r.cy, cy);
-        QCOMPARE(r.cz, cz);
+        QCOMPARE(QString::fromStdString(r.cx), cx);
+        QCOMPARE(QString::fromStdString(r.cy), cy);
+        QCOMPARE(QString::fromStdString(r.cz), cz);
     }
 
-    void calcularUsesTheUsersDecimalSeparator() {
+    void calcularWritesInTheFormatGiven() {
         Fixture f;
-        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
-        const GripperBaseReadout r = f.calcular(fromDegrees(30, 60, -45, 20));
-        QLocale::setDefault(QLocale::c());
-        QCOMPARE(r.cx, QStringLiteral("11,1"));
-        QCOMPARE(r.cy, QStringLiteral("19,2"));
-        QCOMPARE(r.cz, QStringLiteral("17,6"));
+        const Pose p = fromDegrees(30, 60, -45, 20);
+        const GripperBaseReadout r = f.scene.Calcular(p.tet0, p.tet1, p.tet2, p.tet3,
+                                                      numberSymbolsOf(QLocale(QLocale::Spanish)));
+        QCOMPARE(r.cx, "11,1");
+        QCOMPARE(r.cy, "19,2");
+        QCOMPARE(r.cz, "17,6");
+        const Pose q = fromDegrees(-45, 120, -100, 50);
+        const JointAnglesReadout a = f.scene.PonerLineas(
+            q.tet0, q.tet1, q.tet2, q.tet3, numberSymbolsOf(QLocale(QLocale::Swedish)));
+        QCOMPARE(a.cintura, "\u221245");
+        QCOMPARE(a.codo, "\u2212100");
+        QCOMPARE(a.muneca, "50");
     }
 
     void ponerLineasReadouts() {
         Fixture f;
         const Pose p = fromDegrees(90, -90, 45, 120);
         const JointAnglesReadout r = f.scene.PonerLineas(p.tet0, p.tet1, p.tet2, p.tet3);
-        QCOMPARE(r.cintura, QStringLiteral("90"));
-        QCOMPARE(r.hombro, QStringLiteral("-90"));
-        QCOMPARE(r.codo, QStringLiteral("45"));
-        QCOMPARE(r.muneca, QStringLiteral("120"));
+        QCOMPARE(r.cintura, "90");
+        QCOMPARE(r.hombro, "-90");
+        QCOMPARE(r.codo, "45");
+        QCOMPARE(r.muneca, "120");
 
         const double d0 = 90 * kPi / 180, d1 = -90 * kPi / 180, d2 = 45 * kPi / 180,
                      d3 = 120 * kPi / 180;
         const JointAnglesReadout rd = f.scene.PonerLineas(d0, d1, d2, d3);
-        QCOMPARE(rd.cintura, QStringLiteral("90"));
-        QCOMPARE(rd.hombro, QStringLiteral("-90"));
-        QCOMPARE(rd.codo, QStringLiteral("45"));
-        QCOMPARE(rd.muneca, QStringLiteral("120"));
+        QCOMPARE(rd.cintura, "90");
+        QCOMPARE(rd.hombro, "-90");
+        QCOMPARE(rd.codo, "45");
+        QCOMPARE(rd.muneca, "120");
     }
 
     // The three routines draw alike; with angles whose sums are exact in a float the
@@ -267,9 +274,9 @@ class ArmSceneTest : public QObject {
         Fixture f(false);
         const Pose home = fromDegrees(0, 90, -90, 0);
         const GripperBaseReadout r = f.calcular(home);
-        QCOMPARE(r.cx, QStringLiteral("0"));
-        QCOMPARE(r.cy, QStringLiteral("18"));
-        QCOMPARE(r.cz, QStringLiteral("12"));
+        QCOMPARE(r.cx, "0");
+        QCOMPARE(r.cy, "18");
+        QCOMPARE(r.cz, "12");
         const JointPositions j = CalcularArticulaciones(home.tet0, home.tet1, home.tet2, home.tet3);
         const Variables& v = f.variables;
         auto at = [&v](int i, float x, float y, float z) {

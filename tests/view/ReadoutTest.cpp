@@ -4,7 +4,8 @@
 #include <limits>
 
 #include "AngleConversion.h"
-#include "Readout.h"
+#include "IsometricView.h"
+#include "LocaleReadout.h"
 
 using namespace cinematica;
 
@@ -16,6 +17,25 @@ void verifyPlain(const QString& text, const QLocale& locale) {
     QVERIFY2(!text.contains(locale.groupSeparator()) || locale.groupSeparator().isEmpty(),
              qPrintable(text));
     QVERIFY2(text != QStringLiteral("-0"), qPrintable(text));
+}
+
+// The texts as the desktop wrote them when it formatted with the locale itself: fixed
+// notation of the rounded value, without group separators. The number formats are held
+// to these in every locale of the table below.
+QString qtWhole(double value, const QLocale& locale) {
+    QLocale plain = locale;
+    plain.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return plain.toString(value == 0.0 ? 0.0 : value, 'f', 0);
+}
+
+QString qtTenths(float value, const QLocale& locale) {
+    QLocale plain = locale;
+    plain.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    const double tenths = roundHalfEven(static_cast<double>(value) * 10.0);
+    if (std::fmod(tenths, 10.0) == 0.0) {
+        return qtWhole(tenths / 10.0, locale);
+    }
+    return plain.toString(tenths / 10.0, 'f', 1);
 }
 
 }  // namespace
@@ -68,6 +88,42 @@ class ReadoutTest : public QObject {
         const QLocale german(QLocale::German, QLocale::Germany);
         QCOMPARE(tenthsText(value, german), text);
         verifyPlain(tenthsText(value, german), german);
+    }
+
+    // Decimal separators, minus signs with direction marks or U+2212, digits of other
+    // scripts (one outside the basic plane): the same texts as Qt's own formatting.
+    void formatsWriteAsTheirLocale_data() {
+        QTest::addColumn<QString>("locale");
+        for (const char* name : {"C", "de_DE", "es_ES", "sv_SE", "ar_EG", "fa_IR", "ps_AF", "mr_IN",
+                                 "my_MM", "ccp", "ur_PK"}) {
+            QTest::newRow(name) << QString::fromLatin1(name);
+        }
+    }
+    void formatsWriteAsTheirLocale() {
+        QFETCH(QString, locale);
+        const QLocale l(locale);
+        const float inf = std::numeric_limits<float>::infinity();
+        for (float v : {19.2365f, -9.5147f, 18.0f, -8.96f, -0.03f, 0.75f, 12345.5f, 1e30f, -1e30f,
+                        8388607.5f, std::numeric_limits<float>::max(), inf, -inf,
+                        std::numeric_limits<float>::quiet_NaN()}) {
+            QCOMPARE(tenthsText(v, l), qtTenths(v, l));
+        }
+        for (double v : {0.0, -0.0, 90.0, -90.0, 1234567.0, -1e300, 1.7e308, 1.0 * inf, -1.0 * inf,
+                         std::numeric_limits<double>::quiet_NaN()}) {
+            QCOMPARE(wholeText(v, l), qtWhole(v, l));
+        }
+        QCOMPARE(wholeDegreesText(-1.5708f, l), qtWhole(-90, l));
+        QCOMPARE(wholeDegreesText(-0.78539999999999999, l), qtWhole(-45, l));
+    }
+
+    // The format alone, as a page gives it: a decimal comma, an ASCII minus.
+    void formatWithoutQt() {
+        const NumberSymbols comma{",", "-", U'0'};
+        QCOMPARE(tenthsText(-19.2365f, comma), std::string("-19,2"));
+        QCOMPARE(tenthsText(17.999956f, comma), std::string("18"));
+        QCOMPARE(wholeDegreesText(-1.5708f, comma), std::string("-90"));
+        QCOMPARE(tenthsText(-0.04f, NumberSymbols{}), std::string("0"));
+        QCOMPARE(tenthsText(-4.25f, NumberSymbols{}), std::string("-4.2"));
     }
 
     void defaultLocaleIsTheUsers() {

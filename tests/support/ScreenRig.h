@@ -12,7 +12,9 @@
 
 #include "ArmScene.h"
 #include "DrawingLog.h"
+#include "DrawingTap.h"
 #include "InverseSearch.h"
+#include "LocaleReadout.h"
 #include "ScreenNamed.h"
 #include "ScreenSet.h"
 #include "ScreenSnapshot.h"
@@ -59,9 +61,9 @@ struct ScreenRig {
     ScreenSet screens{variables};
     Form& form;
     DrawingLog drawn;
+    DrawingTap tap{form, drawn};
 
-    ScreenRig() : form(create(screens)) { form.setDrawingObserver(&drawn); }
-    ~ScreenRig() { form.setDrawingObserver(nullptr); }
+    ScreenRig() : form(create(screens)) {}
     ScreenRig(const ScreenRig&) = delete;
     ScreenRig& operator=(const ScreenRig&) = delete;
 
@@ -93,6 +95,8 @@ struct ScreenRig {
     QLabel* verdict() { return get<QLabel>(QStringLiteral("lblSol")); }
     QColor verdictColor() { return verdict()->palette().color(QPalette::WindowText); }
 
+    // A press and release of the mouse on a button, which also gives it the focus.
+    void mouseClick(const QString& name) { QTest::mouseClick(button(name), Qt::LeftButton); }
     void start() { button(QStringLiteral("cmdIni"))->click(); }
     void home() { button(QStringLiteral("cmdHome"))->click(); }
     void pinza() { button(QStringLiteral("cmdPinza"))->click(); }
@@ -151,8 +155,10 @@ inline QStringList searchReadout(Variables& variables, float x, float y, float z
     DrawingLog log;
     ArmScene scene(variables, log);
     const Solution s = BuscarSolucion(x, y, z);
-    const JointAnglesReadout r = scene.PonerLineas(s.teta0, s.teta1, s.teta2, s.teta3);
-    return {r.cintura, r.hombro, r.codo, r.muneca};
+    const JointAnglesReadout r =
+        scene.PonerLineas(s.teta0, s.teta1, s.teta2, s.teta3, numberSymbolsOf());
+    return {QString::fromStdString(r.cintura), QString::fromStdString(r.hombro),
+            QString::fromStdString(r.codo), QString::fromStdString(r.muneca)};
 }
 
 }  // namespace cinematica::test
