@@ -48,9 +48,12 @@ fail() {
     exit 1
 }
 
-# A click (TIMES clicks) at a point of the screen.
+# A click (TIMES clicks) at a point of the screen. The pointer gets there first and
+# rests a moment: mutter may still be passing the pointer to the window under it.
 click_at() {  # x y [times]
-    DISPLAY=$input xdotool mousemove "$1" "$2" click --repeat "${3:-1}" --delay 80 1
+    DISPLAY=$input xdotool mousemove "$1" "$2"
+    sleep 0.15
+    DISPLAY=$input xdotool click --repeat "${3:-1}" --delay 80 1
 }
 
 # A click on a point of a control of a window, and time for the program to answer.
@@ -111,12 +114,26 @@ window_allows() {  # window action
     [[ $(xprop -id "$1" _NET_WM_ALLOWED_ACTIONS 2>/dev/null) == *"$2"* ]]
 }
 
+# mutter hands a mapped window its input once it has given it the focus, which it marks
+# in the window's state; a click before that can be lost. (openbox does not mark it.)
+ready_for_input() {  # window
+    [[ $wm != mutter ]] || eventually state_has "$1" _NET_WM_STATE_FOCUSED ||
+        fail "the window $1 never gets the focus ($(window_state "$1"))"
+}
+
+state_has() {  # window atom
+    [[ $(window_state "$1") == *"$2"* ]]
+}
+
 open_from_menu() {  # menu-button title-regex
-    local menu
+    local menu window
     menu=$(window_named '^Menu Principal$') || fail "the menu is not shown"
+    ready_for_input "$menu"
     click_in "$menu" frmPrincipal "$1"
-    eventually not window_visible '^Menu Principal$' || fail "the menu is still visible after $1"
-    window_named "$2" || fail "no window \"$2\" after $1"
+    eventually not window_visible '^Menu Principal$' || fail "the menu is still visible after $1 ($(window_state "$menu"); $(xdotool getwindowfocus 2>&1); menu $menu)"
+    window=$(window_named "$2") || fail "no window \"$2\" after $1"
+    ready_for_input "$window"
+    echo "$window"
 }
 
 # A click on the close box of the title bar, at its right end just above the client

@@ -70,7 +70,10 @@ click_in() {  # screen control
     local FX FY FW FH x y
     find_frame
     read -r x y <<<"$(control_point "$1" "$2")"
-    DISPLAY=$input xdotool mousemove $((FX + frame_left + x)) $((FY + frame_top + y)) click 1
+    # The pointer rests a moment first: mutter may still be passing it to the window.
+    DISPLAY=$input xdotool mousemove $((FX + frame_left + x)) $((FY + frame_top + y))
+    sleep 0.15
+    DISPLAY=$input xdotool click 1
     sleep 0.3
 }
 
