@@ -8,7 +8,7 @@ JOBS ?= $(shell nproc)
 WERROR ?= OFF
 CONFIGURE = cmake --preset default -DCINEMATICA_WERROR=$(WERROR)
 
-.PHONY: all deps build web test check-sanitized fuzz fuzz-ci run bench package check-fresh clean
+.PHONY: all deps build web bench-web test check-sanitized fuzz fuzz-ci run bench package check-fresh clean
 
 all: build
 
@@ -16,7 +16,7 @@ all: build
 # steps before (build, for one) install that group.
 DEPS = build
 check-sanitized: DEPS = test
-test: DEPS = test web
+test bench-web: DEPS = test web
 bench: DEPS = bench
 fuzz fuzz-ci: DEPS = fuzz
 package: DEPS = package web
@@ -38,6 +38,16 @@ web: deps
 
 run: build
 	@scripts/run-program.sh build/default
+
+# The web edition's speed in Chromium and Firefox ESR beside a plain page's
+# (tests/web/bench_web.js): a bar click to the painted frame, the load to the menu.
+WEB_NODE = build/default/tests/web/node
+bench-web: build
+	$(WEB_BUILD)
+	PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --prefix $(WEB_NODE)
+	for browser in chromium firefox; do \
+	    NODE_PATH=$(WEB_NODE)/node_modules node tests/web/bench_web.js $$browser build/web/cinematica.html || exit 1; \
+	done
 
 # The tests include the web edition's, in Chromium and Firefox ESR.
 test: build

@@ -23,7 +23,10 @@ Expected<TextDocument::Format> formatOf(const ArgumentList& args) {
     if (format->text == "md") {
         return TextDocument::Format::Markdown;
     }
-    return usageError("--formato: " + quotePrintable(format->text) + " no es texto ni md");
+    if (format->text == "html") {
+        return TextDocument::Format::Html;
+    }
+    return usageError("--formato: " + quotePrintable(format->text) + " no es texto, md ni html");
 }
 
 }  // namespace

@@ -30,6 +30,30 @@ std::string markdownCell(const std::string& text) {
     return out;
 }
 
+// Text for an HTML page: the characters that mark it up, escaped.
+std::string html(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 void TextDocument::title(std::string text) {
@@ -55,7 +79,14 @@ void TextDocument::table(std::vector<std::string> header,
 }
 
 std::string TextDocument::render(Format format) const {
-    return format == Format::Markdown ? renderMarkdown() : renderText();
+    switch (format) {
+        case Format::Markdown:
+            return renderMarkdown();
+        case Format::Html:
+            return renderHtml();
+        default:
+            return renderText();
+    }
 }
 
 std::string TextDocument::renderText() const {
@@ -153,6 +184,61 @@ std::string TextDocument::renderMarkdown() const {
         previous = block.kind;
     }
     return out;
+}
+
+std::string TextDocument::renderHtml() const {
+    std::string title;
+    for (const Block& block : blocks_) {
+        if (block.kind == Kind::Title) {
+            title = block.text;
+            break;
+        }
+    }
+    std::string out =
+        "<!DOCTYPE html>\n<html lang=\"es\">\n<head>\n<meta charset=\"utf-8\"/>\n<title>" +
+        html(title) + "</title>\n</head>\n<body>\n";
+    int steps = 0;
+    bool inList = false;
+    for (const Block& block : blocks_) {
+        if (inList && block.kind != Kind::Working) {
+            out += "</ul>\n";
+            inList = false;
+        }
+        switch (block.kind) {
+            case Kind::Title:
+                out += "<h1>" + html(block.text) + "</h1>\n";
+                break;
+            case Kind::Step:
+                out += "<h2>" + std::to_string(++steps) + ". " + html(block.text) + "</h2>\n";
+                break;
+            case Kind::Working:
+                if (!inList) {
+                    out += "<ul>\n";
+                    inList = true;
+                }
+                out += "<li>" + html(block.text) + "</li>\n";
+                break;
+            case Kind::Paragraph:
+                out += "<p>" + html(block.text) + "</p>\n";
+                break;
+            case Kind::Table:
+                out += "<table>\n";
+                for (std::size_t r = 0; r < block.cells.size(); ++r) {
+                    const char* cell = r == 0 ? "th" : "td";
+                    out += "<tr>";
+                    for (const std::string& text : block.cells[r]) {
+                        out += std::string("<") + cell + ">" + html(text) + "</" + cell + ">";
+                    }
+                    out += "</tr>\n";
+                }
+                out += "</table>\n";
+                break;
+        }
+    }
+    if (inList) {
+        out += "</ul>\n";
+    }
+    return out + "</body>\n</html>\n";
 }
 
 }  // namespace cinematica

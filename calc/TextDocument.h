@@ -7,10 +7,11 @@ namespace cinematica {
 
 // A short document the companion writes for people to read: a title, numbered steps
 // with their lines of working, plain paragraphs and tables. It is put together once and
-// written either as plain text for a terminal or as Markdown for a worksheet.
+// written as plain text for a terminal, as Markdown for a worksheet or as a page of
+// HTML (well-formed XML too, so that any reader takes it).
 class TextDocument {
   public:
-    enum class Format { Text, Markdown };
+    enum class Format { Text, Markdown, Html };
 
     void title(std::string text);
     // Starts a new step; steps are numbered from 1 in the order they are added.
@@ -34,6 +35,7 @@ class TextDocument {
 
     std::string renderText() const;
     std::string renderMarkdown() const;
+    std::string renderHtml() const;
 
     std::vector<Block> blocks_;
 };

@@ -10,6 +10,9 @@ std::string BoxBinding::text() const {
 
 void BoxBinding::setText(const std::string& text) {
     box_.setText(QString::fromStdString(text));
+    if (textSet_) {
+        textSet_();
+    }
 }
 
 }  // namespace cinematica

@@ -1,5 +1,6 @@
 #include "CaptionButton.h"
 
+#include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -30,6 +31,20 @@ void CaptionButton::paintEvent(QPaintEvent* /*event*/) {
         focus.initFrom(this);
         focus.rect = textArea;
         painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
+
+void CaptionButton::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (!enter || modifiers != Qt::NoModifier) {
+        QPushButton::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    // A held key presses once, as a held Space does.
+    if (!event->isAutoRepeat()) {
+        animateClick();
     }
 }
 

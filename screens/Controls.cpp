@@ -14,7 +14,9 @@
 #include <malloc.h>
 #endif
 
+#include "AccessibilityStatusWatch.h"
 #include "CaptionButton.h"
+#include "ScreenAccessibility.h"
 #include "ScreenLayout.h"
 #include "Twips.h"
 #include "VerticalBar.h"
@@ -43,6 +45,9 @@ void setUpApplication(QApplication& app) {
     // default one, keeps them mapped and returned when freed.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
+    // Before the first widget: a screen reader that starts after the program still
+    // finds it.
+    AccessibilityStatusWatch::install(app);
     app.setQuitOnLastWindowClosed(false);
     QApplication::setFont(screenFont());
 }
@@ -103,7 +108,8 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
     button->setObjectName(name);
     button->setGeometry(place);
     button->setAccessibleName(withoutAccessKey(caption));
-    // Return and Space press the focused button; no button is a form default.
+    // Return and Space press the focused button (CaptionButton); no button is a form
+    // default.
     button->setAutoDefault(false);
     return button;
 }
@@ -111,6 +117,7 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
 void setButtonCaption(QPushButton& button, const QString& caption) {
     button.setText(caption);
     button.setAccessibleName(withoutAccessKey(caption));
+    announceCaption(button);
 }
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, const QRect& place,

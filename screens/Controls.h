@@ -30,7 +30,8 @@ QFont screenFont();
 // Settings of the whole program, made once the application object exists: it ends only
 // through the menu (hiding one screen before showing the next never counts as closing
 // the last window), and the texts that belong to no screen, the tooltips, are in the
-// screens' font, so the platform's default face is never loaded.
+// screens' font, so the platform's default face is never loaded; and a screen reader
+// started after the program finds it (AccessibilityStatusWatch).
 void setUpApplication(QApplication& app);
 
 // A text of the layout tables (UTF-8).
@@ -57,7 +58,8 @@ void centreOnScreen(QWidget& window);
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption,
                         const QRect& place);
 // A new caption for a button made by makeButton, and the accessible name with it, so a
-// screen reader reads what the button now does.
+// screen reader reads what the button now does; the new caption is also announced on
+// the button's screen, so the user hears it on the press.
 void setButtonCaption(QPushButton& button, const QString& caption);
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, const QRect& place,
                   Qt::Alignment alignment, const QString& toolTip = {});

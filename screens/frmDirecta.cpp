@@ -11,6 +11,7 @@
 #include "DirectaSteps.h"
 #include "QtNumberLocale.h"
 #include "QtSurface.h"
+#include "ScreenAccessibility.h"
 #include "ScreenLayout.h"
 #include "ScreenSet.h"
 #include "VerticalBar.h"
@@ -35,13 +36,16 @@ frmDirecta::frmDirecta(ScreenSet& screens) : KinematicsScreen(directaLayout()) {
     setObjectName(layoutText(directaLayout().name));
     buildControls();
 
-    // Bound after the controls are set up, so setting them up runs no step.
+    // Bound after the controls are set up, so setting them up runs no step. Screen readers
+    // hear the gripper base once the steps that set it have settled.
+    const auto gripperBaseSet = [this] { announceGripperBase(*cx_, *cy_, *cz_); };
     bindings_.reset(new DirectaBindings{
         ButtonBinding(*cmdIni_), ButtonBinding(*cmdHome_), ButtonBinding(*cmdSalir_),
         ButtonBinding(*cmdPinza_), BarBinding(*vsCintura_), BarBinding(*vshombro_),
         BarBinding(*vscodo_), BarBinding(*vsmuneca_), BoxBinding(*txtcintura_),
-        BoxBinding(*txthombro_), BoxBinding(*txtcodo_), BoxBinding(*txtmuneca_), BoxBinding(*cx_),
-        BoxBinding(*cy_), BoxBinding(*cz_), QtNumberLocale()});
+        BoxBinding(*txthombro_), BoxBinding(*txtcodo_), BoxBinding(*txtmuneca_),
+        BoxBinding(*cx_, gripperBaseSet), BoxBinding(*cy_, gripperBaseSet),
+        BoxBinding(*cz_, gripperBaseSet), QtNumberLocale()});
     steps_ = std::make_unique<DirectaSteps>(screens.variables(), bindings_->locale, *this, screens,
                                             bindings_->controls());
     steps_->loadStep();
@@ -72,37 +76,33 @@ void frmDirecta::buildControls() {
         made->setFont(arialBold(place.pointSize));
         return made;
     };
-    const auto box = [&](const char* name, const QString& accessibleName) {
+    const auto box = [&](const char* name) {
         const ControlPlace& place = l.control(name);
         QLineEdit* b = makeReadout(this, layoutText(place.name), layoutText(place.text),
-                                   placeOf(place), accessibleName);
+                                   placeOf(place), layoutText(place.accessibleName));
         b->setFont(arialBold(place.pointSize));
         return b;
     };
-    const auto bar = [&](const char* name, const QString& accessibleName) {
+    const auto bar = [&](const char* name) {
         const ControlPlace& place = l.control(name);
-        VerticalBar* b = makeBar(this, layoutText(place.name), placeOf(place), accessibleName);
+        VerticalBar* b =
+            makeBar(this, layoutText(place.name), placeOf(place), layoutText(place.accessibleName));
         b->setEnabled(place.enabled);
         return b;
     };
 
-    const QString cintura = QStringLiteral("cintura");
-    const QString hombro = QStringLiteral("hombro");
-    const QString codo = QStringLiteral("codo");
-    const QString muneca = QStringLiteral("muñeca");
+    vsCintura_ = bar("vsCintura");
+    vshombro_ = bar("vshombro");
+    vscodo_ = bar("vscodo");
+    vsmuneca_ = bar("vsmuñeca");
 
-    vsCintura_ = bar("vsCintura", cintura);
-    vshombro_ = bar("vshombro", hombro);
-    vscodo_ = bar("vscodo", codo);
-    vsmuneca_ = bar("vsmuñeca", muneca);
-
-    txtcintura_ = box("txtcintura", cintura);
-    txthombro_ = box("txthombro", hombro);
-    txtcodo_ = box("txtcodo", codo);
-    txtmuneca_ = box("txtmuñeca", muneca);
-    cx_ = box("cx", QStringLiteral("x"));
-    cz_ = box("cz", QStringLiteral("z"));
-    cy_ = box("cy", QStringLiteral("y"));
+    txtcintura_ = box("txtcintura");
+    txthombro_ = box("txthombro");
+    txtcodo_ = box("txtcodo");
+    txtmuneca_ = box("txtmuñeca");
+    cx_ = box("cx");
+    cz_ = box("cz");
+    cy_ = box("cy");
 
     for (const char* name : {"Label5", "Label1", "Label2", "Label3", "Label4", "Label9", "Label8",
                              "Label7", "Label6"}) {

@@ -12,7 +12,6 @@
 #include "Controls.h"
 #include "InversaSteps.h"
 #include "LabelBinding.h"
-#include "PictureBox.h"
 #include "QtNumberLocale.h"
 #include "QtSurface.h"
 #include "ScreenAccessibility.h"
@@ -40,13 +39,13 @@ class InversaBindings {
 namespace {
 
 // A text box the user types into, right-aligned, in Arial 12 bold.
-QLineEdit* makeEntry(QWidget* parent, const ControlPlace& place, const QString& accessibleName) {
+QLineEdit* makeEntry(QWidget* parent, const ControlPlace& place) {
     auto* box = new QLineEdit(layoutText(place.text), parent);
     box->setObjectName(layoutText(place.name));
     box->setGeometry(placeOf(place));
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     box->setFont(arialBold(place.pointSize));
-    box->setAccessibleName(accessibleName);
+    box->setAccessibleName(layoutText(place.accessibleName));
     return box;
 }
 
@@ -90,33 +89,28 @@ void frmInversa::buildControls() {
     cmdSalir_ = button("cmdSalir");
     cmdAbrirSerial_ = button("cmdAbrirSerial");
 
-    const auto bar = [&](const char* name, const QString& accessibleName) {
+    const auto bar = [&](const char* name) {
         const ControlPlace& place = l.control(name);
-        VerticalBar* b = makeBar(this, layoutText(place.name), placeOf(place), accessibleName);
+        VerticalBar* b =
+            makeBar(this, layoutText(place.name), placeOf(place), layoutText(place.accessibleName));
         b->setEnds(place.bar.top, place.bar.bottom);
         b->setSteps(place.bar.arrowStep, place.bar.trackStep);
         b->setBarValue(place.bar.value);
         b->setEnabled(place.enabled);
         return b;
     };
-    vsX_ = bar("vsX", QStringLiteral("x"));
-    vsY_ = bar("vsY", QStringLiteral("y"));
-    vsZ_ = bar("vsZ", QStringLiteral("z"));
+    vsX_ = bar("vsX");
+    vsY_ = bar("vsY");
+    vsZ_ = bar("vsZ");
 
-    const auto entry = [&](const char* name, const QString& accessibleName) {
-        return makeEntry(this, l.control(name), accessibleName);
-    };
-    const QString cintura = QStringLiteral("cintura");
-    const QString hombro = QStringLiteral("hombro");
-    const QString codo = QStringLiteral("codo");
-    const QString muneca = QStringLiteral("muñeca");
-    txtX_ = entry("txtX", QStringLiteral("x"));
-    txtY_ = entry("txtY", QStringLiteral("y"));
-    txtZ_ = entry("txtZ", QStringLiteral("z"));
-    txtcintura_ = entry("txtcintura", cintura);
-    txthombro_ = entry("txthombro", hombro);
-    txtcodo_ = entry("txtcodo", codo);
-    txtmuneca_ = entry("txtmuñeca", muneca);
+    const auto entry = [&](const char* name) { return makeEntry(this, l.control(name)); };
+    txtX_ = entry("txtX");
+    txtY_ = entry("txtY");
+    txtZ_ = entry("txtZ");
+    txtcintura_ = entry("txtcintura");
+    txthombro_ = entry("txthombro");
+    txtcodo_ = entry("txtcodo");
+    txtmuneca_ = entry("txtmuñeca");
 
     const auto label = [&](const char* name) {
         const ControlPlace& place = l.control(name);
@@ -137,13 +131,13 @@ void frmInversa::buildControls() {
         label(name);
     }
 
-    // An empty box that no step uses.
-    MSComm1_ = new PictureBox(this);
+    // An empty box that no step uses; assistive technology reads it as a plain panel.
+    MSComm1_ = new QFrame(this);
     MSComm1_->setObjectName(QStringLiteral("MSComm1"));
     MSComm1_->setGeometry(placeOf(l.control("MSComm1")));
     MSComm1_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     MSComm1_->setFocusPolicy(Qt::StrongFocus);
-    MSComm1_->setAccessibleName(QStringLiteral("puerto serie (sin uso)"));
+    MSComm1_->setAccessibleName(layoutText(l.control("MSComm1").accessibleName));
 
     setTabOrderOf(*this, l);
     cmdIni_->setFocus();

@@ -5,8 +5,10 @@
 #include "AngleConversion.h"
 #include "ArmScene.h"
 #include "CanvasSurface.h"
+#include "ScreenLayout.h"
 #include "Variables.h"
 #include "WebApi.h"
+#include "WebScreens.h"
 
 namespace cinematica {
 
@@ -42,6 +44,80 @@ void drawPose(CanvasSurface& surface, float cintura, float hombro, float codo, f
                    degreesToRadians(muneca));
 }
 
+const char* kindName(ControlKind kind) {
+    switch (kind) {
+        case ControlKind::button:
+            return "button";
+        case ControlKind::bar:
+            return "bar";
+        case ControlKind::entry:
+            return "entry";
+        case ControlKind::readout:
+            return "readout";
+        case ControlKind::label:
+            return "label";
+        case ControlKind::pictureBox:
+            break;
+    }
+    return "pictureBox";
+}
+
+const char* alignmentName(TextAlignment alignment) {
+    switch (alignment) {
+        case TextAlignment::left:
+            return "left";
+        case TextAlignment::centre:
+            return "center";
+        case TextAlignment::right:
+            break;
+    }
+    return "right";
+}
+
+val text(std::string_view s) {
+    return val(std::string(s));
+}
+
+// A screen's layout table, for the page's script to build its elements from.
+val layout(const std::string& name) {
+    for (const ScreenLayout* screen : screenLayouts()) {
+        if (screen->name != name) {
+            continue;
+        }
+        val result = val::object();
+        result.set("name", text(screen->name));
+        result.set("caption", text(screen->caption));
+        result.set("width", screen->width);
+        result.set("height", screen->height);
+        result.set("backgroundColor", screen->backgroundColor);
+        val controls = val::array();
+        for (const ControlPlace& c : screen->controls) {
+            val control = val::object();
+            control.set("name", text(c.name));
+            control.set("kind", val(kindName(c.kind)));
+            control.set("text", text(c.text));
+            control.set("accessibleName", text(c.accessibleName));
+            control.set("left", c.left);
+            control.set("top", c.top);
+            control.set("width", c.width);
+            control.set("height", c.height);
+            control.set("tabOrder", c.tabOrder);
+            control.set("enabled", c.enabled);
+            control.set("pointSize", c.pointSize);
+            control.set("alignment", val(alignmentName(c.alignment)));
+            control.set("toolTip", text(c.toolTip));
+            control.set("arrowStep", c.bar.arrowStep);
+            control.set("trackStep", c.bar.trackStep);
+            control.set("textColor", c.textColor);
+            control.set("backgroundColor", c.backgroundColor);
+            controls.call<void>("push", control);
+        }
+        result.set("controls", controls);
+        return result;
+    }
+    return val::null();
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(cinematica) {
@@ -55,6 +131,13 @@ EMSCRIPTEN_BINDINGS(cinematica) {
         .function("shapes", &surfaceShapes)
         .function("view", &surfaceView);
     emscripten::function("drawPose", &drawPose);
+    emscripten::function("layout", &layout);
+    emscripten::class_<WebScreens>("WebScreens")
+        .constructor<std::string, std::string>()
+        .function("start", &WebScreens::start)
+        .function("click", &WebScreens::click)
+        .function("moveBar", &WebScreens::moveBar)
+        .function("surface", &WebScreens::surface, emscripten::allow_raw_pointers());
 }
 
 }  // namespace cinematica

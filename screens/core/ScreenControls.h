@@ -26,12 +26,26 @@ namespace cinematica {
 //     by setValue() / setTopEnd() / setBottomEnd() from the steps, the binding calls
 //     valueChanged() (protected) at once, inside that call, and only when the value is
 //     really different: the steps rely on this cascade. Nothing is raised while a thumb
-//     is dragged; one change follows when it is let go at a new value.
+//     is dragged; one change follows when it is let go at a new value. StoredBar keeps
+//     the value itself and does all of this, for a toolkit that does not.
 //   - DrawingArea: the Surface a kinematics screen draws on (view/Surface.h).
 //   - Navigation: hides one screen and then shows another (creating it on first use,
 //     which runs its load step), and ends the program.
 //   - NumberLocale: the user's number format, to write and to read number texts.
-// The controls' places, captions, ends and tab order come from ScreenLayout.h.
+//     PlainNumberLocale is one made from number symbols alone.
+//
+// How a screen is put together:
+//   1. Make the controls from the screen's layout table (ScreenLayout.h: place, caption
+//      or text, enabled state, font, tooltip, a bar's first ends, value and steps, tab
+//      order, colours), in its first state. No step runs while they are set up.
+//   2. Make the steps with the shared Variables (one for the whole program, shared by
+//      both kinematics screens), a NumberLocale, the DrawingArea, the Navigation and the
+//      screen's Controls; the steps attach themselves to the buttons and bars.
+//   3. The forward screen has a load step: call DirectaSteps::loadStep() once, when the
+//      screen is created and before it is first shown. The others have none.
+//   4. From then on pass the user's clicks and bar moves on; the steps do the rest.
+// A button without a step (cmdAbrirSerial) and the inverse screen's picture box MSComm1
+// are in the tables for their places only.
 //
 // All of it runs on one thread, inside the event that started it.
 

@@ -45,6 +45,9 @@ struct ControlPlace {
     std::string_view name;  // the control's name, UTF-8 ("txtmuñeca")
     ControlKind kind;
     std::string_view text;  // caption or text at start; "&" marks the access key
+    // What assistive technology calls the control; empty: its caption (a button's
+    // without the access-key marker).
+    std::string_view accessibleName;
     int left, top, width, height;
     int tabOrder;      // 1 for the first control Tab reaches, 0 when Tab skips it
     bool enabled;      // at start

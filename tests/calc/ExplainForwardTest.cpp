@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTest>
+#include <QXmlStreamReader>
 
 #include <bit>
 #include <charconv>
@@ -59,6 +60,7 @@ class ExplainForwardTest : public QObject {
     void readoutsAsTheScreenShowsThem();
     void inverseNamingIsTheOtherWayRound();
     void markdownHoldsTheSameWorking();
+    void htmlHoldsTheSameWorking();
 };
 
 void ExplainForwardTest::numbersAreTheModels_data() {
@@ -163,6 +165,34 @@ void ExplainForwardTest::markdownHoldsTheSameWorking() {
     QCOMPARE(headings, 7);
     QVERIFY(markdown.startsWith(
         "# Cinemática directa: cintura 30°, hombro 60°, codo -45°, muñeca 20°\n"));
+}
+
+void ExplainForwardTest::htmlHoldsTheSameWorking() {
+    // A page any reader takes: well-formed, its list items the working, its headings the
+    // steps, with the text's own characters (no markup leaks in or out).
+    const QString text = explained(-45, 120, -100, 50);
+    const QString page = explained(-45, 120, -100, 50, TextDocument::Format::Html);
+    QStringList working;
+    for (const QString& line : text.split('\n')) {
+        if (line.startsWith("   ")) {
+            working << line.trimmed();
+        }
+    }
+    QXmlStreamReader xml(page);
+    QStringList items;
+    int headings = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement) {
+            if (xml.name() == QStringLiteral("li")) {
+                items << xml.readElementText();
+            } else if (xml.name() == QStringLiteral("h2")) {
+                ++headings;
+            }
+        }
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QCOMPARE(items, working);
+    QCOMPARE(headings, 7);
 }
 
 QTEST_APPLESS_MAIN(ExplainForwardTest)

@@ -56,6 +56,7 @@ class TeachingCommandsTest : public QObject {
     void ejercicioSameSeedSameFolder();
     void ejercicioPicturesAreDibujars();
     void ejercicioThenCorregir();
+    void ejercicioIntoAFile();
     void failures_data();
     void failures();
 };
@@ -206,6 +207,21 @@ void TeachingCommandsTest::ejercicioThenCorregir() {
              5);
 }
 
+void TeachingCommandsTest::ejercicioIntoAFile() {
+    // -o names a file that is there: nothing is written beside it or over it.
+    QTemporaryDir dir;
+    QFile file(dir.filePath("hoja"));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("mío") == 4);
+    file.close();
+    const Run run = runCalculator({"ejercicio", "directa", "-o", dir.filePath("hoja")});
+    QCOMPARE(run.code, 4);
+    QCOMPARE(lines(run.err).size(), 1);
+    QVERIFY(run.err.endsWith(": no es una carpeta\n"));
+    QCOMPARE(readAll(dir.filePath("hoja")), QString("mío"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{"hoja"});
+}
+
 void TeachingCommandsTest::failures_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<int>("code");
@@ -221,8 +237,8 @@ void TeachingCommandsTest::failures_data() {
     QTest::newRow("todas with a picture")
         << QStringList{"inversa", "--todas", "18", "0", "12", "-o", "x.png"} << 2
         << "--todas no vale con -o: el dibujo es el de la primera solución, la de la pantalla";
-    QTest::newRow("explicar bad format") << QStringList{"explicar", "dh", "--formato", "html"} << 2
-                                         << "--formato: \"html\" no es texto ni md";
+    QTest::newRow("explicar bad format") << QStringList{"explicar", "dh", "--formato", "pdf"} << 2
+                                         << "--formato: \"pdf\" no es texto, md ni html";
     QTest::newRow("explicar dh numbers")
         << QStringList{"explicar", "dh", "3"} << 2 << "explicar dh no lleva números: sobra \"3\"";
     QTest::newRow("ejercicio no folder")

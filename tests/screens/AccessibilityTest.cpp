@@ -1,9 +1,12 @@
 // What assistive technology sees of the four screens: each window's accessible tree,
 // walked from the window through Qt's accessibility interface, holds every control,
 // each with the role of its kind, a name to read out to the user, and, where the control
-// carries a tooltip, that tooltip as its description. Each window is a window; the bars
-// read and take the values the user sees; read-only boxes say so and take no writes;
-// gripper buttons are read by their present caption; the verdict reaches the bars.
+// carries a tooltip, that tooltip as its description. Each window is a window, the
+// credits a dialog; the bars read and take the values the user sees; every text box reads
+// its whole text at any offset, and read-only ones say so and take no writes; gripper
+// buttons are read by their present caption; the verdict reaches the bars; and what a
+// screen announces (a new verdict, the settled gripper base, a new caption) is a
+// notification of its window, shown once for each change.
 // (tests/screens/atspi_test.sh reads the same through AT-SPI, as a screen reader does.)
 #include <QAccessible>
 #include <QApplication>
@@ -13,7 +16,9 @@
 #include <QtTest>
 
 #include <map>
+#include <vector>
 
+#include "Announcement.h"
 #include "ScreenNamed.h"
 #include "ScreenSet.h"
 #include "Variables.h"
@@ -54,6 +59,17 @@ void walk(QAccessibleInterface* iface, std::map<QString, Node>& nodes, int depth
     }
 }
 
+// Every announcement a screen makes, in order; the screen's Announcement is made
+// before the steps run, as its first use would make it.
+class AnnouncementLog : public QObject {
+  public:
+    explicit AnnouncementLog(QWidget& screen) {
+        connect(&Announcement::of(screen), &Announcement::announced, this,
+                [this](const QString& text) { texts << text; });
+    }
+    QStringList texts;
+};
+
 }  // namespace
 
 class AccessibilityTest : public QObject {
@@ -83,8 +99,18 @@ class AccessibilityTest : public QObject {
     void barsReadAsTheUserSees_data();
     void barsReadAsTheUserSees();
     void barsTakeValuesOnlyWhenEnabled();
+    void barsRoundValuesFromAssistiveTools_data();
+    void barsRoundValuesFromAssistiveTools();
     void readOnlyBoxesTakeNoWrites_data();
     void readOnlyBoxesTakeNoWrites();
+    void boxesReadTheirWholeText_data();
+    void boxesReadTheirWholeText();
+    void announcementIsANotificationOfItsWindow();
+    void verdictIsAnnouncedOncePerChange();
+    void gripperBaseIsAnnouncedWhenStepsSettle();
+    void captionIsAnnouncedOnThePress_data();
+    void captionIsAnnouncedOnThePress();
+    void hiddenScreenAnnouncesNothing();
     void gripperNameFollowsCaption_data();
     void gripperNameFollowsCaption();
 };
@@ -252,19 +278,26 @@ void AccessibilityTest::verdictIsReadAsItChanges() {
 void AccessibilityTest::windowsAreWindows_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("title");
-    QTest::newRow("menu") << "frmPrincipal" << QStringLiteral("Menu Principal");
-    QTest::newRow("credits") << "frmCreditos" << QStringLiteral("Créditos");
-    QTest::newRow("forward") << "frmDirecta" << QStringLiteral("Cinemática Directa");
-    QTest::newRow("inverse") << "frmInversa" << QStringLiteral("Cinemática Inversa");
+    QTest::addColumn<int>("role");
+    QTest::newRow("menu") << "frmPrincipal" << QStringLiteral("Menu Principal")
+                          << int(QAccessible::Window);
+    // A dialog: a screen reader reads its labels as it opens.
+    QTest::newRow("credits") << "frmCreditos" << QStringLiteral("Créditos")
+                             << int(QAccessible::Dialog);
+    QTest::newRow("forward") << "frmDirecta" << QStringLiteral("Cinemática Directa")
+                             << int(QAccessible::Window);
+    QTest::newRow("inverse") << "frmInversa" << QStringLiteral("Cinemática Inversa")
+                             << int(QAccessible::Window);
 }
 
 // Top-level screens are windows, named by their titles, not plain client areas.
 void AccessibilityTest::windowsAreWindows() {
     QFETCH(QString, window);
     QFETCH(QString, title);
+    QFETCH(int, role);
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&this->window(window));
     QVERIFY(iface != nullptr);
-    QCOMPARE(iface->role(), QAccessible::Window);
+    QCOMPARE(int(iface->role()), role);
     QCOMPARE(iface->text(QAccessible::Name), title);
 }
 
@@ -355,6 +388,31 @@ void AccessibilityTest::barsTakeValuesOnlyWhenEnabled() {
              QStringLiteral("solucion"));
 }
 
+void AccessibilityTest::barsRoundValuesFromAssistiveTools_data() {
+    QTest::addColumn<double>("requested");
+    QTest::addColumn<int>("value");
+    QTest::newRow("2.7") << 2.7 << 3;
+    QTest::newRow("2.2") << 2.2 << 2;
+    QTest::newRow("-2.7") << -2.7 << -3;
+    QTest::newRow("-2.2") << -2.2 << -2;
+}
+
+// An assistive tool may hand a bar any number: it goes to the nearest whole value, not
+// the one below it or towards zero.
+void AccessibilityTest::barsRoundValuesFromAssistiveTools() {
+    QFETCH(double, requested);
+    QFETCH(int, value);
+    Variables variables;
+    ScreenSet screens(variables);
+    frmDirecta& directa = screens.directa();
+    directa.findChild<QPushButton*>(QStringLiteral("cmdIni"))->click();
+    auto* bar = directa.findChild<VerticalBar*>(QStringLiteral("vsCintura"));
+    QAccessible::queryAccessibleInterface(bar)->valueInterface()->setCurrentValue(requested);
+    QCOMPARE(bar->barValue(), value);
+    QCOMPARE(directa.findChild<QLineEdit*>(QStringLiteral("txtcintura"))->text(),
+             QString::number(value));
+}
+
 void AccessibilityTest::readOnlyBoxesTakeNoWrites_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("box");
@@ -392,6 +450,203 @@ void AccessibilityTest::readOnlyBoxesTakeNoWrites() {
         QCOMPARE(edit->text(), QStringLiteral("1") + before);
         edit->setText(before);
     }
+}
+
+void AccessibilityTest::boxesReadTheirWholeText_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    // The texts a screen reader cut short in the typed boxes: "-9" for "-90", "1" for
+    // "18", "9." for "9.2", "-" for "-5", nothing for "0".
+    for (const char* text : {"-90", "18", "9.2", "-5", "0"}) {
+        QTest::addRow("frmInversa txtX %s", text) << "frmInversa"
+                                                  << "txtX" << text;
+        QTest::addRow("frmInversa txtmuñeca %s", text) << "frmInversa"
+                                                       << "txtmuñeca" << text;
+    }
+    QTest::newRow("frmDirecta txtcodo") << "frmDirecta"
+                                        << "txtcodo"
+                                        << "-90";
+    QTest::newRow("frmDirecta cy") << "frmDirecta"
+                                   << "cy"
+                                   << "18";
+}
+
+// A screen reader reading the line a box holds asks for it at the character before the
+// cursor (at the end of the text, after the focus selects it all), at the cursor and at
+// the start: each time it gets the whole text.
+void AccessibilityTest::boxesReadTheirWholeText() {
+    QFETCH(QString, window);
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    auto* edit = this->window(window).findChild<QLineEdit*>(box);
+    const QString before = edit->text();
+    edit->setText(text);
+    edit->selectAll();
+    QAccessibleTextInterface* iface = QAccessible::queryAccessibleInterface(edit)->textInterface();
+    const int length = int(text.size());
+    QCOMPARE(iface->characterCount(), length);
+    QCOMPARE(iface->cursorPosition(), length);
+    for (const int offset : {length - 1, length, 0}) {
+        int start = -1;
+        int end = -1;
+        QCOMPARE(iface->textAtOffset(offset, QAccessible::LineBoundary, &start, &end), text);
+        QCOMPARE(start, 0);
+        QCOMPARE(end, length);
+    }
+    int start = -1;
+    int end = -1;
+    QCOMPARE(iface->textAtOffset(length - 1, QAccessible::CharBoundary, &start, &end),
+             text.right(1));
+    QCOMPARE(start, length - 1);
+    edit->setText(before);
+}
+
+// The announcement is the window's last accessible child, a notification named by the
+// text last announced, so a screen reader finds it where the window's children are.
+void AccessibilityTest::announcementIsANotificationOfItsWindow() {
+    Variables variables;
+    ScreenSet screens(variables);
+    frmInversa& inversa = screens.inversa();
+    inversa.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&inversa));
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&inversa);
+    const int controls = window->childCount();
+    QVERIFY(Announcement::find(inversa) == nullptr);
+
+    inversa.findChild<QPushButton*>(QStringLiteral("cmdIni"))->click();
+    Announcement* announcement = Announcement::find(inversa);
+    QVERIFY(announcement != nullptr);
+    QCOMPARE(window->childCount(), controls + 1);
+    QAccessibleInterface* last = window->child(controls);
+    QVERIFY(last != nullptr);
+    QCOMPARE(last->object(), announcement);
+    QCOMPARE(last->role(), QAccessible::Notification);
+    QCOMPARE(last->text(QAccessible::Name), QStringLiteral("SI hay solución"));
+    QCOMPARE(window->indexOfChild(last), controls);
+    QCOMPARE(last->parent(), window);
+    QCOMPARE(last->childCount(), 0);
+    QVERIFY(!last->state().invisible);
+    // The controls keep their places before it.
+    for (int i = 0; i < controls; ++i) {
+        QVERIFY(window->child(i)->object()->isWidgetType());
+    }
+}
+
+// The start searches twice for the same target: one announcement. Moves that keep the
+// verdict announce nothing; each change of verdict is announced once, as the move makes it.
+void AccessibilityTest::verdictIsAnnouncedOncePerChange() {
+    Variables variables;
+    ScreenSet screens(variables);
+    frmInversa& inversa = screens.inversa();
+    inversa.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&inversa));
+    AnnouncementLog log(inversa);
+    inversa.findChild<QPushButton*>(QStringLiteral("cmdIni"))->click();
+    QCOMPARE(log.texts, QStringList{QStringLiteral("SI hay solución")});
+
+    auto* x = inversa.findChild<VerticalBar*>(QStringLiteral("vsX"));
+    for (int value = 19; value <= 26; ++value) {
+        x->setBarValue(value);
+    }
+    QCOMPARE(log.texts.size(), 1);
+    x->setBarValue(27);
+    QCOMPARE(log.texts,
+             QStringList({QStringLiteral("SI hay solución"), QStringLiteral("NO hay solución")}));
+    x->setBarValue(28);
+    QCOMPARE(log.texts.size(), 2);
+    x->setBarValue(26);
+    QCOMPARE(log.texts.last(), QStringLiteral("SI hay solución"));
+    QCOMPARE(log.texts.size(), 3);
+    // Nothing waits to be announced later.
+    QVERIFY(!Announcement::find(inversa)->isPending());
+}
+
+// On the forward screen each joint step sets the gripper base; once the steps settle it
+// is announced as the boxes show it, once for a burst, and not again while it stays.
+void AccessibilityTest::gripperBaseIsAnnouncedWhenStepsSettle() {
+    Variables variables;
+    ScreenSet screens(variables);
+    frmDirecta& directa = screens.directa();
+    directa.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&directa));
+    AnnouncementLog log(directa);
+    const auto base = [&directa] {
+        const auto box = [&directa](const char* name) {
+            return directa.findChild<QLineEdit*>(QString::fromUtf8(name))->text();
+        };
+        return QStringLiteral("x %1, y %2, z %3").arg(box("cx"), box("cy"), box("cz"));
+    };
+    const int settle = Announcement::kSettleMilliseconds;
+
+    directa.findChild<QPushButton*>(QStringLiteral("cmdIni"))->click();
+    QVERIFY(log.texts.isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(log.texts, QStringList{base()}, 4 * settle);
+
+    // A burst of steps, each sooner after the last than the settling time.
+    auto* shoulder = directa.findChild<VerticalBar*>(QStringLiteral("vshombro"));
+    for (int value = 91; value <= 96; ++value) {
+        shoulder->setBarValue(value);
+        QTest::qWait(settle / 5);
+        QCOMPARE(log.texts.size(), 1);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(log.texts.size(), 2, 4 * settle);
+    QCOMPARE(log.texts.last(), base());
+    QCOMPARE(base(),
+             QStringLiteral("x %1, y %2, z %3")
+                 .arg(QLocale().toString(0), QLocale().toString(16.6), QLocale().toString(13.8)));
+
+    // Up and back down before it settles: the same gripper base, not announced again;
+    // nor is it when the gripper moves, which leaves the gripper base where it is.
+    shoulder->setBarValue(97);
+    shoulder->setBarValue(96);
+    QTest::qWait(2 * settle);
+    directa.findChild<QPushButton*>(QStringLiteral("cmdPinza"))->click();
+    QTest::qWait(2 * settle);
+    QCOMPARE(log.texts.size(), 3);
+    QCOMPARE(log.texts.last(), QStringLiteral("Abrir Pinza"));
+}
+
+void AccessibilityTest::captionIsAnnouncedOnThePress_data() {
+    QTest::addColumn<QString>("window");
+    QTest::newRow("forward") << "frmDirecta";
+    QTest::newRow("inverse") << "frmInversa";
+}
+
+// The gripper button's new caption is announced as it is pressed, click after click.
+void AccessibilityTest::captionIsAnnouncedOnThePress() {
+    QFETCH(QString, window);
+    Variables variables;
+    ScreenSet screens(variables);
+    QWidget& screen = test::screenNamed(screens, window);
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    screen.findChild<QPushButton*>(QStringLiteral("cmdIni"))->click();
+    auto* gripper = screen.findChild<QPushButton*>(QStringLiteral("cmdPinza"));
+    AnnouncementLog log(screen);
+    gripper->click();
+    QCOMPARE(log.texts, QStringList{QStringLiteral("Abrir Pinza")});
+    gripper->click();
+    QCOMPARE(log.texts,
+             QStringList({QStringLiteral("Abrir Pinza"), QStringLiteral("Cerrar Pinza")}));
+}
+
+// A screen that is not shown says nothing: the forward screen's load step sets its
+// readouts before the screen is first shown, and nothing of it is announced later.
+void AccessibilityTest::hiddenScreenAnnouncesNothing() {
+    Variables variables;
+    ScreenSet screens(variables);
+    frmDirecta& directa = screens.directa();
+    QVERIFY(!directa.isVisible());
+    // The load step has asked for its gripper base to be announced, and was not heard.
+    QVERIFY(Announcement::find(directa) != nullptr);
+    QVERIFY(!Announcement::find(directa)->isPending());
+    AnnouncementLog log(directa);
+    directa.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&directa));
+    QTest::qWait(2 * Announcement::kSettleMilliseconds);
+    QVERIFY(log.texts.isEmpty());
+    directa.hide();
 }
 
 void AccessibilityTest::gripperNameFollowsCaption_data() {

@@ -1,7 +1,7 @@
 // The whole program driven by the keyboard alone: every key goes to the widget that
 // holds the focus, as a user's keys do. Tab and Shift+Tab walk each screen's focus
-// order, the access keys of the ampersand captions press their buttons, Space presses
-// the focused button, and the arrow and page keys move the focused scroll bar the way
+// order, the access keys of the ampersand captions press their buttons, Space and
+// Return press the focused button, and the arrow and page keys move the focused scroll bar the way
 // its arrows do under the mouse (up raises the value).
 #include <algorithm>
 
@@ -116,6 +116,8 @@ class KeyboardTest : public QObject {
     void initTestCase();
     void menuFocusOrder();
     void creditsAndBackBySpace();
+    void returnPressesTheFocusedButton_data();
+    void returnPressesTheFocusedButton();
     void forwardScreenByKeys();
     void forwardBarsFollowTheArrowKeys_data();
     void forwardBarsFollowTheArrowKeys();
@@ -146,6 +148,35 @@ void KeyboardTest::creditsAndBackBySpace() {
     QCOMPARE(walk(2), QStringList({"cmdSalir", "cmdSalir"}));
 
     QVERIFY(press(Qt::Key_Space));
+    QVERIFY(QTest::qWaitForWindowActive(&screens_.principal()));
+    QVERIFY(onlyVisible(screens_.principal()));
+    QCOMPARE(focusName(), QStringLiteral("cmdCred"));
+}
+
+void KeyboardTest::returnPressesTheFocusedButton_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+}
+
+// Return presses the focused button, there and back, as Space does; with Ctrl held it
+// presses nothing.
+void KeyboardTest::returnPressesTheFocusedButton() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QCOMPARE(focusName(), QStringLiteral("cmdCred"));
+    QVERIFY(press(key, Qt::KeyboardModifiers(modifiers) | Qt::ControlModifier));
+    QTest::qWait(300);
+    QVERIFY(onlyVisible(screens_.principal()));
+
+    QVERIFY(press(key, Qt::KeyboardModifiers(modifiers)));
+    frmCreditos& creditos = screens_.creditos();
+    QVERIFY(QTest::qWaitForWindowActive(&creditos));
+    QVERIFY(onlyVisible(creditos));
+    QCOMPARE(focusName(), QStringLiteral("cmdSalir"));
+
+    QVERIFY(press(key, Qt::KeyboardModifiers(modifiers)));
     QVERIFY(QTest::qWaitForWindowActive(&screens_.principal()));
     QVERIFY(onlyVisible(screens_.principal()));
     QCOMPARE(focusName(), QStringLiteral("cmdCred"));

@@ -1,10 +1,11 @@
 """The program as a screen reader reads it: a separate AT-SPI client (pyatspi) walks the
 running program's accessible tree over the desktop's accessibility bus and drives it
 through the same interfaces, on every screen: window roles and names, each bar's value,
-range and step as the user reads them, a value set through a bar and its Increase
-action, read-only boxes that say so and offer no editable text, gripper buttons whose
-names follow their captions, the inverse screen's empty box, and the verdict reaching
-the bars the user moves, with the events a screen reader listens to.
+range and step as the user reads them, a value set through a bar (rounded to the nearest
+whole value) and its Increase action, read-only boxes that say so and offer no editable
+text, gripper buttons whose names follow their captions, the inverse screen's empty box,
+the credits as a dialog, and the verdict reaching the bars the user moves and shown as a
+notification, with the events a screen reader listens to.
 
 Run by atspi_test.sh, which starts the display, the bus and the program.
 """
@@ -72,6 +73,7 @@ class Client(unittest.TestCase):
             "object:property-change:accessible-name",
             "object:property-change:accessible-description",
             "object:property-change:accessible-value",
+            "object:state-changed:showing",
         )
 
     def tearDown(self):
@@ -135,6 +137,19 @@ class Client(unittest.TestCase):
 
     # Cases ----------------------------------------------------------------------------
 
+    def notifications(self, window):
+        """The names of the notifications shown on the window since the events were
+        cleared, in order."""
+        shown = []
+        for e in self.events:
+            if e.type == "object:state-changed:showing" and e.detail1 == 1:
+                try:
+                    if role(e.source) == "notification" and e.source.parent.name == window.name:
+                        shown.append(e.source.name)
+                except Exception:
+                    pass
+        return shown
+
     def test_1_windows_are_frames(self):
         menu = self.window(MENU)
         self.assertEqual(role(menu), "frame")
@@ -146,7 +161,8 @@ class Client(unittest.TestCase):
         ]:
             self.control(menu, kind, name)
         credits = self.open_screen("Créditos", CREDITOS)
-        self.assertEqual(role(credits), "frame")
+        # A dialog, whose labels a screen reader reads as it opens.
+        self.assertEqual(role(credits), "dialog")
         self.control(credits, "label", "Cinemática directa e inversa del robot HX70")
         self.press(credits, "Menu principal")
         self.window(MENU)
@@ -183,6 +199,12 @@ class Client(unittest.TestCase):
         self.assertEqual(self.text(boxes["hombro"]), "91")
         self.act(bars["codo"], "Decrease")
         self.assertEqual(self.text(boxes["codo"]), "-91")
+        # A number between two whole values goes to the nearer one, either side of zero.
+        bars["cintura"].queryValue().currentValue = 2.7
+        self.assertEqual(self.text(boxes["cintura"]), "3")
+        bars["cintura"].queryValue().currentValue = -2.7
+        self.assertEqual(self.text(boxes["cintura"]), "-3")
+        bars["cintura"].queryValue().currentValue = 3
         # Beyond an end the bar stops at it.
         bars["muñeca"].queryValue().currentValue = 500
         self.assertEqual(bars["muñeca"].queryValue().currentValue, 50)
@@ -233,6 +255,7 @@ class Client(unittest.TestCase):
             self.assertTrue(has_interface(entry, "EditableText"), name)
 
         self.assert_bar(bars["x"], 22, 0, 30)
+        del self.events[:]
         self.press(screen, "Iniciar")
         self.assert_bar(bars["x"], 18, 0, 30)
         self.assert_bar(bars["y"], 0, -30, 30)
@@ -240,6 +263,9 @@ class Client(unittest.TestCase):
         verdict = self.control(screen, "label", "SI hay solución")
         for bar in bars.values():
             self.assertEqual(bar.description, "SI hay solución")
+        # The start searched twice for the same target: one notification, of the verdict.
+        pump()
+        self.assertEqual(self.notifications(screen), ["SI hay solución"])
 
         # Set through the bar, y is 5 in its box; Increase raises x by one.
         bars["y"].queryValue().currentValue = 5
@@ -259,6 +285,8 @@ class Client(unittest.TestCase):
         pump()
         self.assertTrue(self.events_from(verdict, "object:property-change:accessible-name"))
         self.assertTrue(self.events_from(bars["x"], "object:property-change:accessible-description"))
+        # Shown as a notification of the screen, once, named by the new verdict.
+        self.assertEqual(self.notifications(screen), ["NO hay solución"])
 
         gripper = self.control(screen, "push button", "Cerrar Pinza")
         self.act(gripper, "Press")

@@ -1,6 +1,6 @@
 // The built page in one browser: one file under 2 MB that opens from file:// and from a
-// web server, asks the network for nothing but itself, raises no script error, and
-// paints the arm's drawing in the scene's colours on its drawing area.
+// web server, asks the network for nothing but itself, raises no script error, and,
+// once the forward screen is started, paints the arm in the scene's colours.
 // Usage: node page_test.js chromium|firefox build/web/cinematica.html
 'use strict';
 
@@ -14,7 +14,7 @@ const kMaxBytes = 2 * 1024 * 1024;
 // How many pixels of the drawing area's canvas are near each colour (RGB).
 async function colourCounts(tab, colours) {
   return tab.evaluate((wanted) => {
-    const canvas = document.querySelector('canvas');
+    const canvas = document.querySelector('#frmDirecta canvas');
     const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
     const counts = wanted.map(() => 0);
     for (let i = 0; i < data.length; i += 4) {
@@ -44,8 +44,10 @@ async function main() {
       const { tab, requests, errors } = await openPage(browser, url);
       // Firefox does not show a file:// page's own load to the interception.
       assert.deepEqual(requests.filter((r) => r !== url), [], `requests from ${url}`);
-      assert.deepEqual(errors, [], `script errors at ${url}`);
+      await tab.click('#frmPrincipal-cmdDirecta');
+      await tab.click('#frmDirecta-cmdIni');
       await painted(tab);
+      assert.deepEqual(errors, [], `script errors at ${url}`);
       const [background, blue, green, red, magenta, black] = await colourCounts(tab, [
         [238, 238, 238], [0, 0, 255], [0, 255, 0], [255, 0, 0], [255, 0, 255], [0, 0, 0]]);
       for (const [what, count] of Object.entries({ background, blue, green, red, magenta, black })) {

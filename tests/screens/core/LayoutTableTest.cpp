@@ -100,6 +100,9 @@ void LayoutTableTest::windowsFollowTheTable() {
             QCOMPARE(button->text(), layoutText(control.text));
         }
         QCOMPARE(widget->isEnabled(), control.enabled);
+        if (!control.accessibleName.empty()) {
+            QCOMPARE(widget->accessibleName(), layoutText(control.accessibleName));
+        }
     }
     // Tab goes round the chain in the table's order, from its first control on.
     const std::vector<const ControlPlace*> chain = tabChain(layout);

@@ -1,0 +1,295 @@
+"""The program as a blind student hears it: Orca 43, keyboard only, and what Orca speaks
+read from its debug log. One run of the program and Orca, started in the order given, on
+a display, a D-Bus session and a home of their own (orca_test.sh makes them); the keys
+go to the program through xdotool, as a user's do.
+
+On the menu, the credits and both kinematics screens: the credits' texts are read when
+the screen opens; Return presses the focused button; the typed boxes are read with their
+whole text; each new verdict is spoken once, right after the bar's value, and a verdict
+that stays the same is not spoken again; after a joint step settles the gripper base is
+spoken once, as the boxes show it, and of a burst of steps only the last; the gripper
+button's new caption is spoken on the press. Orca's own words (role names,
+"seleccionado") are matched loosely; numbers, verdicts and captions exactly.
+
+Usage: orca_client.py PROGRAM LOG_DIR ORDER      (ORDER: orca-first or program-first)
+       orca_client.py --launch-orca DEBUG_FILE   (Orca itself, with its debug log
+                                                  written line by line)
+"""
+
+import builtins
+import datetime
+import os
+import re
+import runpy
+import signal
+import subprocess
+import sys
+import time
+import unittest
+
+# Orca writes its debug log through a buffered file; written line by line, the log can be
+# followed while Orca runs.
+if len(sys.argv) == 3 and sys.argv[1] == "--launch-orca":
+    debug_file = sys.argv[2]
+    plain_open = builtins.open
+
+    def line_buffered_open(file, mode="r", *args, **kwargs):
+        if file == debug_file and "w" in mode:
+            return plain_open(file, mode, buffering=1, encoding="utf-8")
+        return plain_open(file, mode, *args, **kwargs)
+
+    builtins.open = line_buffered_open
+    sys.argv = ["orca", "--debug-file", debug_file]
+    runpy.run_path("/usr/bin/orca", run_name="__main__")
+    sys.exit(0)
+
+PROGRAM, LOGS, ORDER = sys.argv[1:4]
+ORCA_LOG = os.path.join(LOGS, "orca.log")
+SPOKEN = re.compile(r"^(\d\d:\d\d:\d\d\.\d{6}) - SPEECH OUTPUT: '(.*?)'(?: |\{|$)")
+
+
+def now():
+    return datetime.datetime.now().strftime("%H:%M:%S.%f")
+
+
+def spoken_since(stamp):
+    """What Orca has spoken since the time stamp, one utterance a line, in order."""
+    lines = []
+    try:
+        with open(ORCA_LOG, encoding="utf-8", errors="replace") as log:
+            for line in log:
+                match = SPOKEN.match(line)
+                if match and match.group(1) >= stamp:
+                    lines.append(match.group(2))
+    except FileNotFoundError:
+        pass
+    return lines
+
+
+def wait_until(check, timeout=10.0):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        if check():
+            return True
+        time.sleep(0.05)
+    return False
+
+
+def visible_window(title):
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
+                           capture_output=True, text=True).stdout.split()
+    return found[0] if found else None
+
+
+def notification(text):
+    """How Orca speaks a notification: its role, then its text."""
+    return re.compile(r"^notificación " + re.escape(text) + r"\.?$")
+
+
+class Session:
+    """The program and Orca, started in the order asked for, ended by their process ids."""
+
+    def __init__(self):
+        self.processes = []
+
+    def start_program(self):
+        # Spanish number formats, as a Spanish-speaking student's desktop has them; Qt
+        # reads them from LANG without the C library's locale.
+        env = dict(os.environ, LANG="es_ES.UTF-8")
+        env.pop("LC_ALL", None)
+        env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
+        log = open(os.path.join(LOGS, "program.log"), "w")
+        self.processes.append(subprocess.Popen([PROGRAM], env=env, stdout=log, stderr=log))
+        if not wait_until(lambda: visible_window("Menu Principal")):
+            raise AssertionError("the menu did not appear")
+
+    def start_orca(self):
+        stamp = now()
+        # Orca's messages in Spanish (gettext reads LANGUAGE); the C library's locale is
+        # one every machine has, and speech-dispatcher needs a locale that exists.
+        env = dict(os.environ, LANGUAGE="es", LANG="C.UTF-8")
+        env.pop("LC_ALL", None)
+        log = open(os.path.join(LOGS, "orca.out"), "w")
+        self.processes.append(
+            subprocess.Popen([sys.executable, __file__, "--launch-orca", ORCA_LOG], env=env,
+                             stdout=log, stderr=log))
+        if not wait_until(lambda: "Lector de pantalla activado." in spoken_since(stamp), 30):
+            raise AssertionError(f"Orca did not start; see {ORCA_LOG}")
+        return stamp
+
+    def stop(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.send_signal(signal.SIGTERM)
+        for process in reversed(self.processes):
+            try:
+                process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+
+
+class Heard(unittest.TestCase):
+    """One walk through the program by keyboard; the cases run in the order of their names."""
+
+    session = Session()
+    started = None
+
+    @classmethod
+    def setUpClass(cls):
+        if ORDER == "orca-first":
+            cls.started = cls.session.start_orca()
+            cls.session.start_program()
+        else:
+            cls.session.start_program()
+            cls.started = cls.session.start_orca()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.session.stop()
+
+    def tearDown(self):
+        # After a failure, back to the menu, so the next case starts where it expects.
+        if visible_window("Menu Principal"):
+            return
+        if visible_window("Créditos"):
+            subprocess.run(["xdotool", "key", "space"], check=False)
+        else:
+            subprocess.run(["xdotool", "key", "alt+s"], check=False)
+        wait_until(lambda: visible_window("Menu Principal"), 5)
+        time.sleep(1)
+
+    # Helpers ----------------------------------------------------------------------------
+
+    def key(self, *keys, until, settle=0.5, timeout=8.0):
+        """Sends the keys and gives what Orca spoke after them: until the expected text (a
+        regular expression, or a list of them, heard in that order) is heard, and then
+        for a while longer, so that anything spoken twice is heard too."""
+        stamp = now()
+        subprocess.run(["xdotool", "key", "--delay", "60", *keys], check=True)
+        patterns = [re.compile(p) if isinstance(p, str) else p
+                    for p in (until if isinstance(until, list) else [until])]
+
+        def heard_in_order():
+            lines = spoken_since(stamp)
+            at = 0
+            for pattern in patterns:
+                while at < len(lines) and not pattern.search(lines[at]):
+                    at += 1
+                if at == len(lines):
+                    return False
+                at += 1
+            return True
+
+        self.assertTrue(wait_until(heard_in_order, timeout),
+                        f"after {' '.join(keys)}: not heard {[p.pattern for p in patterns]} in "
+                        f"{spoken_since(stamp)}")
+        time.sleep(settle)
+        return spoken_since(stamp)
+
+    def heard_once(self, lines, pattern):
+        found = [line for line in lines if pattern.search(line)]
+        self.assertEqual(len(found), 1, f"{pattern.pattern!r} in {lines}")
+
+    def not_heard(self, lines, pattern):
+        self.assertFalse([line for line in lines if pattern.search(line)],
+                         f"{pattern.pattern!r} in {lines}")
+
+    def tab_to_box(self, text):
+        """Tab to the next box: it is read with its whole text, selected as the focus
+        selects it (a text cut short, "-8" for "-88", is not heard as the whole)."""
+        self.key("Tab", until=r"^" + re.escape(text) + r" seleccionado\.?$")
+
+    # Cases ------------------------------------------------------------------------------
+
+    def test_1_menu(self):
+        # Started either way, Orca reads the menu and its focused button.
+        self.assertTrue(wait_until(lambda: any(
+            line.startswith("Créditos") for line in spoken_since(self.started))),
+            spoken_since(self.started))
+        self.key("Tab", until=r"^Cinematica Directa")
+        self.key("shift+Tab", until=r"^Créditos")
+
+    def test_2_credits(self):
+        # The credits' texts are read as the screen opens.
+        lines = self.key("space", until=r"^Créditos .*Cinemática directa e inversa del robot "
+                                        r"HX70 .*Desarrollado por : el equipo de Cinemática",
+                         settle=0.8)
+        self.heard_once(lines, re.compile(r"Cinemática directa e inversa del robot HX70"))
+        self.assertTrue([line for line in lines if line.startswith("Menu principal")], lines)
+        # Return presses the focused button: back to the menu.
+        self.key("Return", until=r"^Menu Principal")
+        self.assertTrue(wait_until(lambda: visible_window("Menu Principal")))
+
+    def test_3_inverse_screen(self):
+        self.key("Tab", "Tab", until=r"^Cinematica Inversa")
+        self.key("space", until=[r"^Cinemática Inversa", r"^Iniciar"])
+
+        # "&Iniciar": the first verdict, once; the focus goes on to the wrist's box.
+        lines = self.key("alt+i", until=[r"^-5\.?$", notification("SI hay solución")],
+                         settle=1.0)
+        self.heard_once(lines, notification("SI hay solución"))
+
+        # The typed boxes, each read with its whole text.
+        for text in ["-88", "90", "0"]:
+            self.tab_to_box(text)
+        self.key("Tab", until=r"^Salir")
+        for text in ["0", "12", "18"]:
+            self.tab_to_box(text)
+        self.key("Tab", until=r"^Home")
+        self.key("Tab", until=r"^puerto serie \(sin uso\)")
+        self.key("Tab", until=r"^x .*18")
+
+        # x up to 26 keeps "SI hay solución": the value alone is spoken each time.
+        for value in range(19, 27):
+            lines = self.key("Up", until=rf"^{value}$", settle=0.3)
+            self.not_heard(lines, re.compile(r"hay solución"))
+        # 27 is out of reach: the value, then the new verdict, once.
+        lines = self.key("Up", until=[r"^27$", notification("NO hay solución")], settle=1.0)
+        self.heard_once(lines, notification("NO hay solución"))
+        self.not_heard(lines, re.compile(r"SI hay solución"))
+        lines = self.key("Down", until=[r"^26$", notification("SI hay solución")], settle=1.0)
+        self.heard_once(lines, notification("SI hay solución"))
+
+        # The gripper button: Return presses it and its new caption is spoken; Space too.
+        self.key("Tab", "Tab", "Tab", until=r"^Cerrar Pinza")
+        lines = self.key("Return", until=notification("Abrir Pinza"), settle=0.8)
+        self.heard_once(lines, notification("Abrir Pinza"))
+        lines = self.key("space", until=notification("Cerrar Pinza"), settle=0.8)
+        self.heard_once(lines, notification("Cerrar Pinza"))
+        self.key("alt+s", until=r"^Menu Principal")
+
+    def test_4_forward_screen(self):
+        self.key("shift+Tab", until=r"^Cinematica Directa")
+        self.key("space", until=[r"^Cinemática Directa", r"^Procesar"])
+
+        # "&Procesar" starts the screen: the gripper base is spoken once it has settled.
+        lines = self.key("alt+p", until=notification("x 0, y 18, z 12"), settle=1.2)
+        self.heard_once(lines, notification("x 0, y 18, z 12"))
+
+        for _ in range(5):
+            self.key("Tab", until=r".", settle=0.2)
+        self.key("Tab", until=r"^hombro .*90")
+        # One step: the angle, then the gripper base as the boxes show it, once.
+        lines = self.key("Up", until=[r"^91$", notification("x 0, y 17,8, z 12,3")],
+                         settle=1.2)
+        self.heard_once(lines, notification("x 0, y 17,8, z 12,3"))
+        # A burst of steps speaks only the last gripper base.
+        lines = self.key("Up", "Up", "Up", "Up", "Up",
+                         until=[r"^96$", notification("x 0, y 16,6, z 13,8")], settle=1.2)
+        self.heard_once(lines, re.compile(r"^notificación x "))
+
+        # Return presses the gripper button; its new caption is spoken.
+        for _ in range(6):
+            self.key("Tab", until=r".", settle=0.2)
+        self.key("Tab", until=r"^Cerrar Pinza")
+        lines = self.key("Return", until=notification("Abrir Pinza"), settle=0.8)
+        self.heard_once(lines, notification("Abrir Pinza"))
+        # The gripper does not move the gripper base: nothing else is announced.
+        self.not_heard(lines, re.compile(r"^notificación x "))
+        self.key("alt+s", until=r"^Menu Principal")
+
+
+if __name__ == "__main__":
+    result = unittest.main(argv=sys.argv[:1], verbosity=2, exit=False).result
+    sys.exit(0 if result.wasSuccessful() else 1)
