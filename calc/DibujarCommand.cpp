@@ -19,7 +19,8 @@ constexpr OptionSpec kOptions[] = {{"--tsv", false},
                                    PictureOptions::kOptions[0],
                                    PictureOptions::kOptions[1],
                                    PictureOptions::kOptions[2],
-                                   PictureOptions::kOptions[3]};
+                                   PictureOptions::kOptions[3],
+                                   PictureOptions::kOptions[4]};
 
 // The first joint of a pose that its bar on the forward screen cannot be set to, said
 // as a warning: the picture is still drawn, but no student will see it on the screen.
@@ -41,7 +42,7 @@ std::optional<std::string> outsideTheBars(const std::vector<float>& pose) {
 // The forward screen's drawing of a pose in degrees.
 Expected<void> draw(const std::vector<float>& pose, const PictureOptions& pictures,
                     const PictureFile& file) {
-    PoseDrawing drawing(pictures.gripperClosed());
+    PoseDrawing drawing(pictures.gripperClosed(), pictures.forPrint());
     drawing.forward(pose[0], pose[1], pose[2], pose[3]);
     return file.write(pictures.size(),
                       [&](QPainter& painter, QSize size) { drawing.paint(painter, size); });

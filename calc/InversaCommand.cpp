@@ -25,7 +25,8 @@ constexpr OptionSpec kOptions[] = {{"--tsv", false},
                                    PictureOptions::kOptions[0],
                                    PictureOptions::kOptions[1],
                                    PictureOptions::kOptions[2],
-                                   PictureOptions::kOptions[3]};
+                                   PictureOptions::kOptions[3],
+                                   PictureOptions::kOptions[4]};
 
 Solution search(const std::vector<float>& target) {
     return BuscarSolucion(target[0], target[1], target[2]);
@@ -38,7 +39,7 @@ double toDegrees(double radians) {
 // The inverse screen's drawing of the pose its search found.
 Expected<void> draw(const Solution& solution, const PictureOptions& pictures,
                     const PictureFile& file) {
-    PoseDrawing drawing(pictures.gripperClosed());
+    PoseDrawing drawing(pictures.gripperClosed(), pictures.forPrint());
     drawing.inverse(solution);
     return file.write(pictures.size(),
                       [&](QPainter& painter, QSize size) { drawing.paint(painter, size); });

@@ -66,6 +66,10 @@ Expected<QByteArray> PictureFile::encode(QSize size, const Painter& paint) const
         QSvgGenerator generator;
         generator.setOutputDevice(&buffer);
         generator.setSize(size);
+        // A pixel of the picture is a pixel of the screen at its usual 96 per inch, so
+        // that the printed drawing is the size it has on the screen (675 pixels are
+        // 178.6 mm, which fit an A4 page).
+        generator.setResolution(96);
         generator.setViewBox(QRect(QPoint(0, 0), size));
         generator.setTitle(QStringLiteral("Cinemática"));
         QPainter painter;

@@ -71,8 +71,9 @@ Expected<PictureOptions> PictureOptions::read(const ArgumentList& args, bool tsv
     if (required && !options.output_) {
         return usageError(command + " necesita -o ARCHIVO (--help)");
     }
-    if (!options.output_ && (gripper || size)) {
-        return misplacedOption(gripper ? "--pinza" : "--tamaño");
+    options.forPrint_ = args.has("--para-imprimir");
+    if (!options.output_ && (gripper || size || options.forPrint_)) {
+        return misplacedOption(gripper ? "--pinza" : size ? "--tamaño" : "--para-imprimir");
     }
     if (format && !(tsv && options.output_)) {
         return usageError("--formato solo vale con --tsv -o CARPETA/ (--help)");

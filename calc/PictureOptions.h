@@ -18,8 +18,11 @@ namespace cinematica {
 // format by --formato), at a size (--tamaño), with the gripper open or closed.
 class PictureOptions {
   public:
-    static constexpr OptionSpec kOptions[] = {
-        {"-o", true}, {"--pinza", true}, {"--tamaño", true, "--tamano"}, {"--formato", true}};
+    static constexpr OptionSpec kOptions[] = {{"-o", true},
+                                              {"--pinza", true},
+                                              {"--tamaño", true, "--tamano"},
+                                              {"--formato", true},
+                                              {"--para-imprimir", false}};
 
     // Reads and checks the options: their values, and that they fit together (--formato
     // only for a folder, --pinza and --tamaño only with a picture, a file name that ends
@@ -30,6 +33,8 @@ class PictureOptions {
     // Whether a picture was asked for at all.
     bool wanted() const { return output_.has_value(); }
     bool gripperClosed() const { return gripperClosed_; }
+    // --para-imprimir: the print palette instead of the screen's colours.
+    bool forPrint() const { return forPrint_; }
     QSize size() const { return size_; }
 
     // The one picture.
@@ -46,6 +51,7 @@ class PictureOptions {
   private:
     std::optional<std::string> output_;
     bool gripperClosed_ = false;
+    bool forPrint_ = false;
     QSize size_;
     PictureFile::Format folderFormat_ = PictureFile::Format::Png;
 };

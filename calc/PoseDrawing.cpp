@@ -2,10 +2,22 @@
 
 #include "AngleConversion.h"
 #include "InverseSearch.h"
+#include "QtColor.h"
+
+#include <QPalette>
 
 namespace cinematica {
 
-PoseDrawing::PoseDrawing(bool gripperClosed) : scene_(variables_, surface_) {
+PoseDrawing::PoseDrawing(bool gripperClosed, bool forPrint)
+    : printPalette_(surface_),
+      scene_(variables_, forPrint ? static_cast<Surface&>(printPalette_) : surface_) {
+    if (forPrint) {
+        // The drawing area's background and the joint discs' ink.
+        QPalette paper = surface_.palette();
+        paper.setColor(QPalette::Button, colorFromBgr(PrintPalette::kPaper));
+        paper.setColor(QPalette::ButtonText, colorFromBgr(PrintPalette::kInk));
+        surface_.setPalette(paper);
+    }
     variables_.IniciarModelo();
     variables_.pinzaAbierta = -1;
     if (gripperClosed) {

@@ -3,6 +3,7 @@
 #include <QSize>
 
 #include "ArmScene.h"
+#include "PrintPalette.h"
 #include "QtSurface.h"
 #include "Variables.h"
 
@@ -25,7 +26,9 @@ class PoseDrawing {
 
     // The gripper as the screens build it when they are started (open), or closed as
     // one click on the gripper button leaves it.
-    explicit PoseDrawing(bool gripperClosed);
+    // With forPrint, in the print palette (PrintPalette) on white paper instead of the
+    // screen's colours.
+    explicit PoseDrawing(bool gripperClosed, bool forPrint = false);
 
     // The forward screen's drawing of a pose in degrees (waist, shoulder, elbow, wrist),
     // converted to radians as the screen converts its bars.
@@ -38,6 +41,7 @@ class PoseDrawing {
   private:
     Variables variables_;
     QtSurface surface_;
+    PrintPalette printPalette_;
     ArmScene scene_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QPainter>
+#include <QPainterPath>
 #include <QString>
 
 #include "InverseSearch.h"
@@ -42,6 +43,8 @@ struct Axis {
     int end;
     int cells() const { return (end > start ? end - start : start - end) + 1; }
     int offset(int value) const { return end > start ? value - start : start - value; }
+    // The value at an offset from the start.
+    int at(int offset) const { return end > start ? start + offset : start - offset; }
 };
 
 // A grid of cells, one per whole target, filled where reachable; the base marked; the
@@ -53,14 +56,24 @@ void paintPanel(QPainter& p, int left, int top, int cell, Axis across, Axis down
     const int width = across.cells() * cell;
     const int height = down.cells() * cell;
     p.fillRect(left, top, width, height, kEmptyCell);
-    for (int a = std::min(across.start, across.end); a <= std::max(across.start, across.end); ++a) {
-        for (int d = std::min(down.start, down.end); d <= std::max(down.start, down.end); ++d) {
-            if (filled(a, d)) {
-                p.fillRect(left + across.offset(a) * cell, top + down.offset(d) * cell, cell, cell,
-                           kReachableCell);
+    // The filled cells of each row as runs, all in one path: a single shape per panel in an
+    // SVG instead of a rectangle per cell, the same pixels in a PNG.
+    QPainterPath cells;
+    for (int row = 0; row < down.cells(); ++row) {
+        const int d = down.at(row);
+        for (int column = 0; column < across.cells();) {
+            if (!filled(across.at(column), d)) {
+                ++column;
+                continue;
             }
+            const int first = column;
+            while (column < across.cells() && filled(across.at(column), d)) {
+                ++column;
+            }
+            cells.addRect(left + first * cell, top + row * cell, (column - first) * cell, cell);
         }
     }
+    p.fillPath(cells, kReachableCell);
     p.setPen(QPen(kInk, 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(left, top, width, height);

@@ -637,6 +637,9 @@ void CalculatorTest::optionErrors_data() {
     QTest::newRow("map file extension")
         << QStringList{"alcance", "-o", "OUT/mapa.bmp"} << 2
         << R"(cinematica-calc: -o: "OUT/mapa.bmp": extensión desconocida (se escribe .png o .svg))";
+    QTest::newRow("print colours without a picture")
+        << QStringList{"inversa", "18", "0", "12", "--para-imprimir"} << 2
+        << R"(cinematica-calc: opción no válida aquí: "--para-imprimir" (--help))";
     QTest::newRow("screen texts of one case")
         << QStringList{"directa", "0", "90", "-90", "0", "--como-pantalla"} << 2
         << "cinematica-calc: --como-pantalla solo vale con --tsv, sin -o (--help)";

@@ -110,6 +110,30 @@ SvgShapes readSvg(const QString& path) {
     return shapes;
 }
 
+// How many shapes an SVG fills with a colour.
+int filledShapes(const QString& path, const QString& colour) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    QXmlStreamReader xml(&file);
+    std::vector<QString> fills{QString()};
+    int shapes = 0;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            const QString fill = xml.attributes().value(QStringLiteral("fill")).toString();
+            fills.push_back(fill.isEmpty() ? fills.back() : fill);
+            if (fills.back() == colour && xml.name() != QStringLiteral("g")) {
+                ++shapes;
+            }
+        } else if (xml.isEndElement()) {
+            fills.pop_back();
+        }
+    }
+    return shapes;
+}
+
 QStringList filesIn(const QString& dir) {
     return QDir(dir).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
@@ -251,6 +275,8 @@ class PictureTest : public QObject {
     void gripperOption_data();
     void gripperOption();
     void keysAsTheScreensShowThem();
+    void printPalette_data();
+    void printPalette();
     void posesTheScreenCannotShow_data();
     void posesTheScreenCannotShow();
 };
@@ -626,6 +652,9 @@ void PictureTest::workspaceMapFile() {
         const QImage image(png);
         QVERIFY(!image.isNull());
         QVERIFY(readSvg(svg).wellFormed);
+        // The reachable cells are one shape a panel (and the legend's), not one a cell.
+        QVERIFY2(filledShapes(svg, QStringLiteral("#1f4e9c")) <= 63,
+                 qPrintable(QString::number(filledShapes(svg, QStringLiteral("#1f4e9c")))));
         // Filled cells are there: the map's dark blue.
         int filled = 0;
         for (int y = 0; y < image.height(); ++y) {
@@ -650,8 +679,8 @@ void PictureTest::workspaceMapIsTheListing_data() {
 void PictureTest::workspaceMapIsTheListing() {
     QFETCH(QStringList, height);
     QTemporaryDir dir;
-    const QString png = dir.filePath("mapa.png");
-    const Run drawn = runCalculator(QStringList{"alcance", "-o", png} + height);
+    const QString file = dir.filePath("mapa.png");
+    const Run drawn = runCalculator(QStringList{"alcance", "-o", file} + height);
     QCOMPARE(drawn.code, 0);
     QCOMPARE(drawn.err, QString());
     const Run listed = runCalculator(QStringList{"alcance", "--tsv"});
@@ -659,7 +688,7 @@ void PictureTest::workspaceMapIsTheListing() {
     const auto targets = reachableTargets(listed.out);
     QCOMPARE(int(targets.size()), 10677);
 
-    const QImage image = QImage(png).convertToFormat(QImage::Format_RGB32);
+    const QImage image = QImage(file).convertToFormat(QImage::Format_RGB32);
     QVERIFY(!image.isNull());
     std::vector<Panel> tops, sides;
     for (const Panel& panel : findPanels(image)) {
@@ -708,10 +737,12 @@ void PictureTest::svgHasItsViewBox_data() {
     QTest::newRow("pose, own size")
         << QStringList{"dibujar", "0", "90", "-90", "0", "--tamaño", "300x200"} << QSize(300, 200);
     QTest::newRow("target") << QStringList{"inversa", "18", "0", "12"} << QSize(751, 505);
+    QTest::newRow("workspace map") << QStringList{"alcance"} << QSize(1322, 1824);
 }
 
 // The drawing's coordinates are its pixels: the SVG says so in its viewBox, so that it
-// scales as a whole to whatever size it is shown or printed at.
+// scales as a whole to whatever size it is shown or printed at, and prints at the size
+// it has on the screen.
 void PictureTest::svgHasItsViewBox() {
     QFETCH(QStringList, args);
     QFETCH(QSize, size);
@@ -727,6 +758,13 @@ void PictureTest::svgHasItsViewBox() {
     QCOMPARE(xml.name(), QStringLiteral("svg"));
     QCOMPARE(xml.attributes().value(QStringLiteral("viewBox")).toString(),
              QStringLiteral("0 0 %1 %2").arg(size.width()).arg(size.height()));
+    // Printed at the screen's 96 pixels an inch.
+    const auto millimetres = [&](const char* name) {
+        QString text = xml.attributes().value(QString::fromLatin1(name)).toString();
+        return text.endsWith("mm") ? text.chopped(2).toDouble() : -1.0;
+    };
+    QVERIFY(qAbs(millimetres("width") - size.width() * 25.4 / 96) < 0.001);
+    QVERIFY(qAbs(millimetres("height") - size.height() * 25.4 / 96) < 0.001);
 }
 
 void PictureTest::gripperOption_data() {
@@ -822,6 +860,63 @@ void PictureTest::keysAsTheScreensShowThem() {
     QCOMPARE(inverse.code, 0);
     QCOMPARE(inverse.err, QString());
     QCOMPARE(inverse.out, expected);
+}
+
+void PictureTest::printPalette_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("pose") << QStringList{"dibujar", "30", "60", "-45", "20"};
+    QTest::newRow("closed gripper")
+        << QStringList{"dibujar", "-45", "120", "-100", "50", "--pinza", "cerrada"};
+    QTest::newRow("target") << QStringList{"inversa", "18", "-5", "12"};
+}
+
+// --para-imprimir: the same drawing on white paper, every line in a colour whose grey on
+// a black-and-white copy stays apart from the paper's and from every other line's.
+void PictureTest::printPalette() {
+    QFETCH(QStringList, args);
+    QTemporaryDir dir;
+    const QString svg = dir.filePath("hoja.svg");
+    const QString png = dir.filePath("hoja.png");
+    const QString screen = dir.filePath("pantalla.svg");
+    QCOMPARE(runCalculator(args + QStringList{"--para-imprimir", "-o", svg}).code, 0);
+    QCOMPARE(runCalculator(args + QStringList{"--para-imprimir", "-o", png}).code, 0);
+    QCOMPARE(runCalculator(args + QStringList{"-o", screen}).code, 0);
+
+    // The same shapes as the screen's drawing, colour for colour.
+    const SvgShapes printed = readSvg(svg);
+    const SvgShapes onScreen = readSvg(screen);
+    QVERIFY(printed.wellFormed);
+    QCOMPARE(printed.discs, onScreen.discs);
+    QCOMPARE(printed.linesByColour.size(), onScreen.linesByColour.size());
+    std::vector<int> counts, screenCounts;
+    for (const auto& [colour, n] : printed.linesByColour) {
+        counts.push_back(n);
+    }
+    for (const auto& [colour, n] : onScreen.linesByColour) {
+        screenCounts.push_back(n);
+    }
+    std::sort(counts.begin(), counts.end());
+    std::sort(screenCounts.begin(), screenCounts.end());
+    QCOMPARE(counts, screenCounts);
+
+    // Greys on a black-and-white copy.
+    const auto grey = [](const QColor& c) {
+        return 0.299 * c.red() + 0.587 * c.green() + 0.114 * c.blue();
+    };
+    std::vector<double> greys{255.0};  // the paper
+    for (const auto& [colour, n] : printed.linesByColour) {
+        greys.push_back(grey(QColor(colour)));
+    }
+    std::sort(greys.begin(), greys.end());
+    for (std::size_t i = 1; i < greys.size(); ++i) {
+        QVERIFY2(greys[i] - greys[i - 1] >= 25,
+                 qPrintable(QStringLiteral("%1 and %2").arg(greys[i - 1]).arg(greys[i])));
+    }
+
+    const QImage image(png);
+    for (const QPoint corner : {QPoint(0, 0), QPoint(image.width() - 1, image.height() - 1)}) {
+        QCOMPARE(image.pixel(corner), qRgb(255, 255, 255));
+    }
 }
 
 void PictureTest::posesTheScreenCannotShow_data() {
