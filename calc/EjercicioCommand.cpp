@@ -15,14 +15,9 @@ namespace cinematica {
 
 namespace {
 
-constexpr OptionSpec kOptions[] = {{"--semilla", true},
-                                   {"--cuantos", true},
-                                   PictureOptions::kOptions[0],
-                                   PictureOptions::kOptions[2],
-                                   PictureOptions::kOptions[3]};
-
-// The inverse screen's normal client area, 11265 x 7575 twips at 15 twips a pixel.
-constexpr QSize kInverseScreenSize{751, 505};
+constexpr OptionSpec kOptions[] = {{"--semilla", true},         {"--cuantos", true},
+                                   PictureOptions::kOptions[0], PictureOptions::kOptions[2],
+                                   PictureOptions::kOptions[3], PictureOptions::kOptions[4]};
 
 constexpr int kDefaultCount = 10;
 
@@ -65,7 +60,7 @@ Expected<void> writePictures(const ExerciseSheet& sheet, const PictureOptions& p
         if (!sheet.hasPicture(c)) {
             continue;
         }
-        PoseDrawing drawing(false);
+        PoseDrawing drawing(false, pictures.forPrint());
         if (sheet.kind() == ExerciseSheet::Kind::Directa) {
             drawing.forward(static_cast<float>(c.given[0]), static_cast<float>(c.given[1]),
                             static_cast<float>(c.given[2]), static_cast<float>(c.given[3]));
@@ -113,10 +108,10 @@ int EjercicioCommand::run(const ArgumentList& args, Console& console) const {
     if (!count) {
         return console.fail(count.error());
     }
-    const Expected<PictureOptions> pictures =
-        PictureOptions::read(args, true, true, "ejercicio",
-                             kind == ExerciseSheet::Kind::Directa ? PoseDrawing::kForwardScreenSize
-                                                                  : kInverseScreenSize);
+    const Expected<PictureOptions> pictures = PictureOptions::read(
+        args, true, true, "ejercicio",
+        kind == ExerciseSheet::Kind::Directa ? PoseDrawing::kForwardScreenSize
+                                             : PoseDrawing::kInverseScreenSize);
     if (!pictures) {
         return console.fail(pictures.error());
     }

@@ -224,19 +224,29 @@ void checkPicture(const QString& path) {
     }
 }
 
+// A command line's input: its first line (the arguments) and the rest (its input).
+struct CommandInput {
+    std::string first;
+    std::string rest;
+};
+
+// Splits the input and empties the fuzzer's picture folder for the run.
+CommandInput startCommand(const std::string& input) {
+    const std::size_t newline = input.find('\n');
+    QDir folder(pictureFolder().path());
+    folder.removeRecursively();
+    folder.mkpath(QStringLiteral("."));
+    return {input.substr(0, newline),
+            newline == std::string::npos ? std::string() : input.substr(newline + 1)};
+}
+
 void runCommandLine(std::uint8_t header, const std::string& input) {
     static const char* const kCommands[] = {"directa", "inversa", "dibujar", "alcance"};
     const char* command = kCommands[(header >> 4) & 3];
     const bool picture = (header & 0x40) != 0;
     const bool tsv = (header & 0x80) != 0;
-    const std::size_t newline = input.find('\n');
-    const std::string first = input.substr(0, newline);
-    const std::string rest =
-        newline == std::string::npos ? std::string() : input.substr(newline + 1);
-
-    QDir folder(pictureFolder().path());
-    folder.removeRecursively();
-    folder.mkpath(QStringLiteral("."));
+    const auto [first, rest] = startCommand(input);
+    const QDir folder(pictureFolder().path());
     std::vector<std::string> args{command};
     for (std::string& arg : commandLine(first, picture)) {
         args.push_back(std::move(arg));
@@ -297,6 +307,16 @@ int runArgs(const std::vector<std::string>& args, const std::string& input, std:
         fail("exit code %d with the errors \"%s\"", status, err.c_str());
     }
     return status;
+}
+
+// --help anywhere gives the help and nothing else.
+bool asksForHelp(const std::vector<std::string>& args) {
+    for (const std::string& arg : args) {
+        if (arg == "--help" || arg == "-h") {
+            return true;
+        }
+    }
+    return false;
 }
 
 void writeFile(const QString& path, const std::string& bytes) {
@@ -420,13 +440,8 @@ void checkTodas(const std::string& input, const std::string& out) {
 }
 
 void runTeachingCommand(std::uint8_t header, const std::string& input) {
-    const std::size_t newline = input.find('\n');
-    const std::string first = input.substr(0, newline);
-    const std::string rest =
-        newline == std::string::npos ? std::string() : input.substr(newline + 1);
-    QDir folder(pictureFolder().path());
-    folder.removeRecursively();
-    folder.mkpath(QStringLiteral("."));
+    const auto [first, rest] = startCommand(input);
+    const QDir folder(pictureFolder().path());
     std::string out, err;
     switch ((header >> 4) & 3) {
         case 0: {
@@ -439,7 +454,7 @@ void runTeachingCommand(std::uint8_t header, const std::string& input) {
                 status != Calculator::kBadUsage) {
                 fail("explicar exit code %d", status);
             }
-            if (status == Calculator::kOk) {
+            if (status == Calculator::kOk && !asksForHelp(args)) {
                 checkExplicar(args, out);
             }
             return;
@@ -462,7 +477,7 @@ void runTeachingCommand(std::uint8_t header, const std::string& input) {
             if (status != Calculator::kOk && status != Calculator::kBadUsage) {
                 fail("ejercicio exit code %d", status);
             }
-            if (status == Calculator::kOk) {
+            if (status == Calculator::kOk && !asksForHelp(args)) {
                 const QDir written(QString::fromStdString(sheet));
                 for (const char* name : {"hoja.md", "clave.tsv", "clave.md", "respuestas.tsv"}) {
                     if (!written.exists(QString::fromUtf8(name))) {

@@ -10,10 +10,10 @@ Module['instantiateWasm'] = function (imports, receive) {
   return {};
 };
 
-// The colours and the pen of the desktop's drawing area: its background (the window's
-// light grey), lines 2 pixels wide with square ends, joint discs filled black and
+// The colours and the pen of the desktop's drawing area: its background (the light grey
+// of Qt's palette, #efefef), lines 2 pixels wide with square ends, joint discs filled black and
 // outlined in the fore colour (black) with the same pen.
-var kDrawingBackground = '#eeeeee';
+var kDrawingBackground = '#efefef';
 var kLineWidth = 2;
 var kDiscColour = '#000000';
 

@@ -49,7 +49,8 @@ struct ControlPlace {
     // without the access-key marker).
     std::string_view accessibleName;
     int left, top, width, height;
-    int tabOrder;      // 1 for the first control Tab reaches, 0 when Tab skips it
+    int tabOrder;      // 1: the first control Tab reaches, which has the focus when the
+                       // window first shows; 0 when Tab skips the control
     bool enabled;      // at start
     double pointSize;  // 0: the window's own font; otherwise Arial bold
     TextAlignment alignment;

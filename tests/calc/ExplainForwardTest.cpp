@@ -8,13 +8,13 @@
 #include <QXmlStreamReader>
 
 #include <bit>
-#include <charconv>
 #include <cmath>
 #include <string>
 
 #include "AngleConversion.h"
 #include "ExplainForward.h"
 #include "ForwardKinematics.h"
+#include "NumberReadBack.h"
 
 using cinematica::TextDocument;
 
@@ -36,17 +36,6 @@ QString resultOf(const QString& text, const QString& label) {
     }
     QTest::qFail(qPrintable("no line " + label), __FILE__, __LINE__);
     return {};
-}
-
-template <typename Number>
-Number parsed(const QString& text) {
-    const std::string s = text.toStdString();
-    Number value{};
-    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (error != std::errc() || end != s.data() + s.size()) {
-        QTest::qFail(qPrintable("not a number: " + text), __FILE__, __LINE__);
-    }
-    return value;
 }
 
 }  // namespace
@@ -90,14 +79,14 @@ void ExplainForwardTest::numbersAreTheModels() {
                           cinematica::degreesToRadians(muneca)};
     const char* names[4] = {"θ0", "θ1", "θ2", "θ3"};
     for (int i = 0; i < 4; ++i) {
-        QCOMPARE(std::bit_cast<std::uint32_t>(parsed<float>(resultOf(text, names[i]))),
+        QCOMPARE(std::bit_cast<std::uint32_t>(readBack<float>(resultOf(text, names[i]))),
                  std::bit_cast<std::uint32_t>(tet[i]));
     }
     // The elevations are float sums, in this order.
     const float phi2 = tet[1] + tet[2];
-    QCOMPARE(std::bit_cast<std::uint32_t>(parsed<float>(resultOf(text, "φ2"))),
+    QCOMPARE(std::bit_cast<std::uint32_t>(readBack<float>(resultOf(text, "φ2"))),
              std::bit_cast<std::uint32_t>(phi2));
-    QCOMPARE(std::bit_cast<std::uint32_t>(parsed<float>(resultOf(text, "φ3"))),
+    QCOMPARE(std::bit_cast<std::uint32_t>(readBack<float>(resultOf(text, "φ3"))),
              std::bit_cast<std::uint32_t>(phi2 + tet[3]));
 
     // The points, rounded to four decimals: within half a unit of the fourth of the
@@ -108,7 +97,7 @@ void ExplainForwardTest::numbersAreTheModels() {
                                                     {"Wx", j.Wx}, {"Wy", j.Wy}, {"Wz", j.Wz},
                                                     {"Tx", j.Tx}, {"Ty", j.Ty}, {"Tz", j.Tz}};
     for (const auto& [name, value] : points) {
-        const double shown = parsed<double>(resultOf(text, name));
+        const double shown = readBack<double>(resultOf(text, name));
         QVERIFY2(std::fabs(shown - value) <= 0.00005 + 1e-9,
                  qPrintable(QString("%1 shows %2 for %3").arg(name).arg(shown).arg(value)));
         QVERIFY2(std::fabs(shown * 1e4 - std::round(shown * 1e4)) < 1e-6,

@@ -8,7 +8,6 @@
 #include <QStringList>
 #include <QTest>
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -16,6 +15,7 @@
 #include "CalculatorRun.h"
 #include "ExplainInverse.h"
 #include "InverseSearch.h"
+#include "NumberReadBack.h"
 #include "ReferenceSearch.h"
 
 namespace {
@@ -33,16 +33,6 @@ QList<int> acceptedByReference(float x, float y, float z) {
         }
     }
     return accepted;
-}
-
-double parsedDouble(const QString& text) {
-    const std::string s = text.toStdString();
-    double value = 0;
-    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (error != std::errc() || end != s.data() + s.size()) {
-        QTest::qFail(qPrintable("not a number: " + text), __FILE__, __LINE__);
-    }
-    return value;
 }
 
 }  // namespace
@@ -208,9 +198,9 @@ void ExplainInverseTest::todasListsEveryAcceptedPose() {
             const QStringList cells = rows.value(at++).split('\t');
             QCOMPARE(cells.size(), 9);
             QCOMPARE(cells[4].toInt(), c.candidate);
-            QCOMPARE(parsedDouble(cells[6]), c.teta1);
-            QCOMPARE(parsedDouble(cells[7]), c.teta2);
-            QCOMPARE(parsedDouble(cells[8]), c.teta3);
+            QCOMPARE(readBack<double>(cells[6]), c.teta1);
+            QCOMPARE(readBack<double>(cells[7]), c.teta2);
+            QCOMPARE(readBack<double>(cells[8]), c.teta3);
         }
         if (!any) {
             QVERIFY(rows.value(at++).endsWith("\tNO hay solución\t0"));

@@ -49,7 +49,7 @@ async function main() {
       await painted(tab);
       assert.deepEqual(errors, [], `script errors at ${url}`);
       const [background, blue, green, red, magenta, black] = await colourCounts(tab, [
-        [238, 238, 238], [0, 0, 255], [0, 255, 0], [255, 0, 0], [255, 0, 255], [0, 0, 0]]);
+        [239, 239, 239], [0, 0, 255], [0, 255, 0], [255, 0, 0], [255, 0, 255], [0, 0, 0]]);
       for (const [what, count] of Object.entries({ background, blue, green, red, magenta, black })) {
         assert.ok(count > 0, `no ${what} pixel on the drawing area at ${url}`);
       }
