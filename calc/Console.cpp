@@ -1,5 +1,6 @@
 #include "Console.h"
 
+#include <unistd.h>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -13,7 +14,35 @@ Console::Console(std::istream& in, std::ostream& out, std::ostream& err)
     : in_(in), out_(out), err_(err) {}
 
 void Console::report(std::string_view message) {
+    if (progressShown_) {
+        // Back to the start of the progress line, which is cleared.
+        err_ << "\r\033[K";
+        progressShown_ = false;
+    }
     err_ << "cinematica-calc: " << message << '\n' << std::flush;
+}
+
+void Console::progress(std::string_view message) {
+    if (!errorIsTerminal()) {
+        return;
+    }
+    err_ << "\rcinematica-calc: " << message << "\033[K" << std::flush;
+    progressShown_ = true;
+}
+
+void Console::endProgress() {
+    if (progressShown_) {
+        err_ << '\n' << std::flush;
+        progressShown_ = false;
+    }
+}
+
+bool Console::errorIsTerminal() {
+    if (!errorIsTerminal_) {
+        const auto* buffer = dynamic_cast<const FdOutputBuffer*>(err_.rdbuf());
+        errorIsTerminal_ = buffer != nullptr && ::isatty(buffer->fd()) == 1;
+    }
+    return *errorIsTerminal_;
 }
 
 int Console::fail(const Error& error) {

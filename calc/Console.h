@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string_view>
 
 #include "Error.h"
@@ -19,6 +20,10 @@ class Console {
 
     // One line on the error output: the program's name and the message.
     void report(std::string_view message);
+    // On a terminal, a line of progress that the next one replaces; nothing otherwise.
+    void progress(std::string_view message);
+    // Leaves the last line of progress standing.
+    void endProgress();
     // Reports the error and gives its exit status.
     int fail(const Error& error);
 
@@ -33,9 +38,14 @@ class Console {
   private:
     Error outputFailed() const;
 
+    // Whether the error output is a terminal, known the first time it matters.
+    bool errorIsTerminal();
+
     std::istream& in_;
     std::ostream& out_;
     std::ostream& err_;
+    std::optional<bool> errorIsTerminal_;
+    bool progressShown_ = false;
 };
 
 }  // namespace cinematica

@@ -8,6 +8,7 @@
 #include "CaseReader.h"
 #include "NumberText.h"
 #include "PictureOptions.h"
+#include "PictureQueue.h"
 #include "PoseDrawing.h"
 #include "TsvCases.h"
 
@@ -39,37 +40,42 @@ std::optional<std::string> outsideTheBars(const std::vector<float>& pose) {
     return std::nullopt;
 }
 
-// The forward screen's drawing of a pose in degrees.
-Expected<void> draw(const std::vector<float>& pose, const PictureOptions& pictures,
-                    const PictureFile& file) {
+// The forward screen's drawing of a pose in degrees, painted.
+Expected<PictureFile::Painted> paint(const std::vector<float>& pose, const PictureOptions& pictures,
+                                     const PictureFile& file) {
     PoseDrawing drawing(pictures.gripperClosed(), pictures.forPrint());
     drawing.forward(pose[0], pose[1], pose[2], pose[3]);
-    return file.write(pictures.size(),
+    return file.paint(pictures.size(),
                       [&](QPainter& painter, QSize size) { drawing.paint(painter, size); });
 }
 
+// One picture a line, finished on other threads while the next lines are read.
 int runTsv(const PictureOptions& pictures, Console& console) {
     if (const Expected<void> folder = pictures.checkFolder(); !folder) {
         return console.fail(folder.error());
     }
     int status = exit_status::kOk;
+    PictureQueue queue(console);
     TsvCases cases(console.in(), CaseReader::pose());
     while (cases.next()) {
         const Expected<std::vector<float>> pose = cases.values();
         if (!pose) {
-            status = console.fail(pose.error());
+            queue.report(pose.error().message);
+            status = pose.error().status;
             continue;
         }
         if (const auto warning = outsideTheBars(*pose)) {
-            console.report(cases.lineName() + ": " + *warning);
+            queue.report(cases.lineName() + ": " + *warning);
         }
-        const Expected<void> drawn =
-            draw(*pose, pictures, pictures.fileForLine(cases.lineNumber()));
-        if (!drawn) {
-            return console.fail(drawn.error());
+        Expected<PictureFile::Painted> painted =
+            paint(*pose, pictures, pictures.fileForLine(cases.lineNumber()));
+        const Expected<void> added = painted ? queue.add(std::move(*painted)) : painted.error();
+        if (!added) {
+            return console.fail(added.error());
         }
     }
-    return status;
+    const Expected<void> finished = queue.finish();
+    return finished ? status : console.fail(finished.error());
 }
 
 }  // namespace
@@ -98,7 +104,9 @@ int DibujarCommand::run(const ArgumentList& args, Console& console) const {
     if (const auto warning = outsideTheBars(*pose)) {
         console.report(*warning);
     }
-    const Expected<void> drawn = draw(*pose, *pictures, pictures->file());
+    Expected<PictureFile::Painted> painted = paint(*pose, *pictures, pictures->file());
+    const Expected<void> drawn =
+        painted ? PictureFile::finish(std::move(*painted)) : painted.error();
     return drawn ? exit_status::kOk : console.fail(drawn.error());
 }
 

@@ -15,6 +15,7 @@ class FdOutputBuffer : public std::streambuf {
     FdOutputBuffer(const FdOutputBuffer&) = delete;
     FdOutputBuffer& operator=(const FdOutputBuffer&) = delete;
 
+    int fd() const { return fd_; }
     // The errno of the first failed write, 0 while none failed.
     int error() const { return error_; }
 

@@ -9,6 +9,7 @@
 #include "InverseSearch.h"
 #include "NumberText.h"
 #include "PictureOptions.h"
+#include "PictureQueue.h"
 #include "PoseDrawing.h"
 #include "Quoting.h"
 #include "Readout.h"
@@ -36,13 +37,51 @@ double toDegrees(double radians) {
     return radians * 180 / kPi;
 }
 
-// The inverse screen's drawing of the pose its search found.
-Expected<void> draw(const Solution& solution, const PictureOptions& pictures,
-                    const PictureFile& file) {
+// The inverse screen's drawing of the pose its search found, painted.
+Expected<PictureFile::Painted> paint(const Solution& solution, const PictureOptions& pictures,
+                                     const PictureFile& file) {
     PoseDrawing drawing(pictures.gripperClosed(), pictures.forPrint());
     drawing.inverse(solution);
-    return file.write(pictures.size(),
+    return file.paint(pictures.size(),
                       [&](QPainter& painter, QSize size) { drawing.paint(painter, size); });
+}
+
+// One picture a line with a solution, finished on other threads while the next lines
+// are read.
+int runTsvPictures(const PictureOptions& pictures, Console& console) {
+    if (const Expected<void> folder = pictures.checkFolder(); !folder) {
+        return console.fail(folder.error());
+    }
+    int status = exit_status::kOk;
+    bool unsolved = false;
+    PictureQueue queue(console);
+    TsvCases cases(console.in(), CaseReader::target());
+    while (cases.next()) {
+        const Expected<std::vector<float>> target = cases.values();
+        if (!target) {
+            queue.report(target.error().message);
+            status = target.error().status;
+            continue;
+        }
+        const Solution s = search(*target);
+        const PictureFile file = pictures.fileForLine(cases.lineNumber());
+        if (!s.found) {
+            queue.report(cases.lineName() + ": " + s.verdict() + "; no se escribe " +
+                         quotePrintable(file.path(), 4096));
+            unsolved = true;
+            continue;
+        }
+        Expected<PictureFile::Painted> painted = paint(s, pictures, file);
+        const Expected<void> added = painted ? queue.add(std::move(*painted)) : painted.error();
+        if (!added) {
+            return console.fail(added.error());
+        }
+    }
+    if (const Expected<void> finished = queue.finish(); !finished) {
+        return console.fail(finished.error());
+    }
+    // A line that could not be read outranks one without a solution.
+    return status == exit_status::kOk && unsolved ? exit_status::kNoSolution : status;
 }
 
 // The target as read, the verdict, the candidate and, when found, the four angles in
@@ -98,31 +137,14 @@ std::string angleLine(const Solution& s) {
 
 int runTsv(const PictureOptions& pictures, bool every, bool asOnScreen, Console& console) {
     if (pictures.wanted()) {
-        if (const Expected<void> folder = pictures.checkFolder(); !folder) {
-            return console.fail(folder.error());
-        }
+        return runTsvPictures(pictures, console);
     }
     int status = exit_status::kOk;
-    bool unsolved = false;
     TsvCases cases(console.in(), CaseReader::target());
     while (cases.next()) {
         const Expected<std::vector<float>> target = cases.values();
         if (!target) {
             status = console.fail(target.error());
-            continue;
-        }
-        const Solution s = search(*target);
-        if (pictures.wanted()) {
-            const PictureFile file = pictures.fileForLine(cases.lineNumber());
-            if (!s.found) {
-                console.report(cases.lineName() + ": " + s.verdict() + "; no se escribe " +
-                               quotePrintable(file.path(), 4096));
-                unsolved = true;
-                continue;
-            }
-            if (const Expected<void> drawn = draw(s, pictures, file); !drawn) {
-                return console.fail(drawn.error());
-            }
             continue;
         }
         for (const Solution& each : solutionsFor(*target, every)) {
@@ -136,8 +158,7 @@ int runTsv(const PictureOptions& pictures, bool every, bool asOnScreen, Console&
     if (const Expected<void> flushed = console.flushOutput(); !flushed) {
         return console.fail(flushed.error());
     }
-    // A line that could not be read outranks one without a solution.
-    return status == exit_status::kOk && unsolved ? exit_status::kNoSolution : status;
+    return status;
 }
 
 }  // namespace
@@ -185,7 +206,9 @@ int InversaCommand::run(const ArgumentList& args, Console& console) const {
                                      shortest(t[2]) + "): " + s.verdict() + "; no se escribe " +
                                      quotePrintable(file.path(), 4096)});
         }
-        const Expected<void> drawn = draw(s, *pictures, file);
+        Expected<PictureFile::Painted> painted = paint(s, *pictures, file);
+        const Expected<void> drawn =
+            painted ? PictureFile::finish(std::move(*painted)) : painted.error();
         return drawn ? exit_status::kOk : console.fail(drawn.error());
     }
     std::string text = std::string(s.verdict()) + '\n';

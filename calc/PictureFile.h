@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include <QByteArray>
+#include <QImage>
 #include <QSize>
 
 #include "Error.h"
@@ -35,9 +36,20 @@ class PictureFile {
     // names the file and the reason. Painting needs a QApplication.
     Expected<void> write(QSize size, const Painter& paint) const;
 
+    // The same in two steps, so that the second can run on another thread: the picture
+    // painted (on the thread of the QApplication, as the screens' drawing code needs),
+    // then encoded and put in its file (on any thread).
+    struct Painted {
+        std::string path;
+        Format format;
+        QImage image;      // a PNG's pixels, to encode
+        QByteArray bytes;  // an SVG's text
+    };
+    Expected<Painted> paint(QSize size, const Painter& paint) const;
+    static Expected<void> finish(Painted painted);
+
   private:
-    // The picture's bytes, made in memory.
-    Expected<QByteArray> encode(QSize size, const Painter& paint) const;
+    Error failed(const std::string& reason) const;
 
     std::string path_;
     Format format_;

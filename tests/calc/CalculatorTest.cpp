@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -98,6 +99,7 @@ class CalculatorTest : public QObject {
     void executable();
     void fullOutput_data();
     void fullOutput();
+    void progressOnATerminal();
     void readerGone_data();
     void readerGone();
 };
@@ -535,10 +537,42 @@ class Pipeline {
         err = QString::fromUtf8(shell_.readAllStandardError());
         return true;
     }
+    QString output() { return QString::fromUtf8(shell_.readAllStandardOutput()); }
 
   private:
     QProcess shell_;
 };
+
+// A long sheet of pictures says how far it has got when its error output is a terminal
+// (here the pseudo-terminal of script(1)), and nothing when it is not.
+void CalculatorTest::progressOnATerminal() {
+    if (QStandardPaths::findExecutable(QStringLiteral("script")).isEmpty()) {
+        QSKIP("script(1) is not installed");
+    }
+    QTemporaryDir dir;
+    QFile poses(dir.filePath("poses.txt"));
+    QVERIFY(poses.open(QIODevice::WriteOnly));
+    for (int i = 0; i < 30; ++i) {
+        poses.write(QByteArray::number(i - 15) + " 90 -90 0\n");
+    }
+    poses.close();
+    QVERIFY(QDir(dir.path()).mkdir("hoja"));
+    const QString command =
+        QStringLiteral("\"%1\" dibujar --tsv --tamaño 60x40 -o \"%2\" < \"%3\"")
+            .arg(QStringLiteral(CINEMATICA_CALC_PATH), dir.filePath("hoja"), poses.fileName());
+    Pipeline terminal(QStringLiteral("script -qec '%1' /dev/null").arg(command));
+    QString ignored;
+    QVERIFY(terminal.finish(ignored));
+    const QString shown = terminal.output();
+    QVERIFY2(shown.contains(QStringLiteral("\rcinematica-calc: escritos 30 dibujos\033[K")),
+             qPrintable(shown));
+    QVERIFY(shown.endsWith('\n'));
+    QCOMPARE(QDir(dir.filePath("hoja")).entryList(QDir::Files).size(), 30);
+
+    Pipeline plain(command + " 2>&1");
+    QVERIFY(plain.finish(ignored));
+    QCOMPARE(plain.output(), QString());
+}
 
 void CalculatorTest::readerGone_data() {
     QTest::addColumn<QString>("setup");

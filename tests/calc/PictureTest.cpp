@@ -265,6 +265,9 @@ class PictureTest : public QObject {
     void replacesAnExistingFile();
     void oneFilePerLine();
     void oneFilePerLineInverse();
+    void manyPicturesInInputOrder();
+    void failedPictureStopsInInputOrder_data();
+    void failedPictureStopsInInputOrder();
     void workspaceCountsPerHeight();
     void workspaceOneHeight();
     void workspaceMapFile();
@@ -585,6 +588,71 @@ void PictureTest::oneFilePerLineInverse() {
     QCOMPARE(both.code, Calculator::kBadInput);
     QCOMPARE(both.err.count('\n'), 2);
     QCOMPARE(filesIn(second.path()), QStringList());
+}
+
+// A long sheet: the pictures are made several at a time, each the same file as the
+// pose's single picture, under its own line's name.
+void PictureTest::manyPicturesInInputOrder() {
+    QTemporaryDir dir;
+    QString input;
+    QStringList names;
+    for (int i = 0; i < 64; ++i) {
+        input +=
+            QStringLiteral("%1 %2 %3 %4\n").arg(i % 91 - 45).arg(45 + i).arg(-100 + i).arg(50 - i);
+        names << QStringLiteral("linea-%1.png").arg(i + 1, 6, 10, QChar('0'));
+    }
+    const Run run =
+        runCalculator({"dibujar", "--tsv", "--tamaño", "120x90", "-o", dir.path()}, input);
+    QCOMPARE(run.code, 0);
+    QCOMPARE(run.err, QString());
+    QCOMPARE(filesIn(dir.path()), names);
+    QTemporaryDir single;
+    const QStringList lines = input.split('\n', Qt::SkipEmptyParts);
+    for (int i = 0; i < lines.size(); i += 9) {
+        const QString path = single.filePath(QStringLiteral("%1.png").arg(i));
+        QCOMPARE(runCalculator(QStringList{"dibujar"} + lines[i].split(' ') +
+                               QStringList{"--tamaño", "120x90", "-o", path})
+                     .code,
+                 0);
+        QFile a(path), b(dir.filePath(names[i]));
+        QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        QVERIFY2(a.readAll() == b.readAll(), qPrintable(names[i]));
+    }
+}
+
+void PictureTest::failedPictureStopsInInputOrder_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("good");
+    QTest::newRow("dibujar") << "dibujar"
+                             << "0 90 -90 0";
+    QTest::newRow("inversa") << "inversa"
+                             << "18 0 12";
+}
+
+// Line 3's picture cannot be written (a folder has its name): what is said is what a run
+// one line at a time says, in order: line 2's error, then line 3's failure, and nothing
+// of the lines after it (line 4 is read while line 3's picture is still being written).
+void PictureTest::failedPictureStopsInInputOrder() {
+    QFETCH(QString, command);
+    QFETCH(QString, good);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("linea-000003.png"));
+    QString input = good + "\nuno dos\n" + good + "\ncuatro\n";
+    for (int i = 0; i < 40; ++i) {
+        input += good + "\n";
+    }
+    input += "tres\n";
+    const Run run = runCalculator({command, "--tsv", "-o", dir.path()}, input);
+    QCOMPARE(run.code, Calculator::kPictureNotWritten);
+    const QStringList errors = run.err.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(errors.size(), 2);
+    QVERIFY2(errors[0].startsWith(QString::fromUtf8("cinematica-calc: línea 2, campo 3")),
+             qPrintable(errors[0]));
+    QCOMPARE(errors[1],
+             QStringLiteral("cinematica-calc: no se pudo escribir \"%1/linea-000003.png\": "
+                            "es una carpeta")
+                 .arg(dir.path()));
+    QVERIFY(QFileInfo(dir.filePath("linea-000001.png")).isFile());
 }
 
 // Every reachable target once, with the candidate the search accepts, and as many per

@@ -99,11 +99,6 @@ class KeyboardTest : public QObject {
         return false;
     }
 
-    template <class W>
-    static W* child(QWidget& window, const char* name) {
-        return test::childNamed<W>(window, QString::fromUtf8(name));
-    }
-
     static bool onlyVisible(QWidget& window) {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (w->isVisible() != (w == &window))
@@ -202,8 +197,8 @@ void KeyboardTest::forwardScreenByKeys() {
     QVERIFY(press(Qt::Key_Tab));
     QCOMPARE(focusName(), QStringLiteral("txtmuñeca"));
     QVERIFY(accessKey(Qt::Key_P));
-    QVERIFY(!child<QPushButton>(directa, "cmdIni")->isEnabled());
-    QVERIFY(child<QPushButton>(directa, "cmdSalir")->isEnabled());
+    QVERIFY(!test::childNamed<QPushButton>(directa, "cmdIni")->isEnabled());
+    QVERIFY(test::childNamed<QPushButton>(directa, "cmdSalir")->isEnabled());
     QCOMPARE(focusName(), QStringLiteral("txtmuñeca"));
     checkFocusCycle({"txtmuñeca", "txtcodo", "txthombro", "txtcintura", "cmdSalir", "vsCintura",
                      "vshombro", "vscodo", "vsmuñeca", "cy", "cz", "cx", "cmdHome", "cmdPinza"});
@@ -251,8 +246,8 @@ void KeyboardTest::forwardBarsFollowTheArrowKeys() {
     QVERIFY(focusByTab(bar));
 
     const int before = vs->barValue();
-    const QString cyBefore = child<QLineEdit>(directa, "cy")->text();
-    const QString czBefore = child<QLineEdit>(directa, "cz")->text();
+    const QString cyBefore = test::childNamed<QLineEdit>(directa, "cy")->text();
+    const QString czBefore = test::childNamed<QLineEdit>(directa, "cz")->text();
     QVERIFY(press(key));
     QCOMPARE(vs->barValue(), before + change);
     QCOMPARE(txt->text(), QString::number(before + change));
@@ -261,10 +256,10 @@ void KeyboardTest::forwardBarsFollowTheArrowKeys() {
     QCOMPARE(variables_.grados[static_cast<std::size_t>(index)], float(before + change));
     // A waist turn keeps the height; every other joint changes it.
     if (index == 0) {
-        QCOMPARE(child<QLineEdit>(directa, "cz")->text(), czBefore);
+        QCOMPARE(test::childNamed<QLineEdit>(directa, "cz")->text(), czBefore);
     } else {
-        QVERIFY(child<QLineEdit>(directa, "cz")->text() != czBefore ||
-                child<QLineEdit>(directa, "cy")->text() != cyBefore);
+        QVERIFY(test::childNamed<QLineEdit>(directa, "cz")->text() != czBefore ||
+                test::childNamed<QLineEdit>(directa, "cy")->text() != cyBefore);
     }
 
     // The mouse on the upper arrow moves it the same way as the Up key.
@@ -281,17 +276,17 @@ void KeyboardTest::forwardHomeGripperAndLeave() {
     QVERIFY(focusByTab("vscodo"));
     for (int i = 0; i < 10; ++i)
         QVERIFY(press(Qt::Key_Up));
-    QVERIFY(child<VerticalBar>(directa, "vscodo")->barValue() != -90);
+    QVERIFY(test::childNamed<VerticalBar>(directa, "vscodo")->barValue() != -90);
 
     QVERIFY(accessKey(Qt::Key_H));
-    QCOMPARE(child<VerticalBar>(directa, "vsCintura")->barValue(), 0);
-    QCOMPARE(child<VerticalBar>(directa, "vshombro")->barValue(), 90);
-    QCOMPARE(child<VerticalBar>(directa, "vscodo")->barValue(), -90);
-    QCOMPARE(child<VerticalBar>(directa, "vsmuñeca")->barValue(), 0);
-    QCOMPARE(child<QLineEdit>(directa, "txtcodo")->text(), QStringLiteral("-90"));
+    QCOMPARE(test::childNamed<VerticalBar>(directa, "vsCintura")->barValue(), 0);
+    QCOMPARE(test::childNamed<VerticalBar>(directa, "vshombro")->barValue(), 90);
+    QCOMPARE(test::childNamed<VerticalBar>(directa, "vscodo")->barValue(), -90);
+    QCOMPARE(test::childNamed<VerticalBar>(directa, "vsmuñeca")->barValue(), 0);
+    QCOMPARE(test::childNamed<QLineEdit>(directa, "txtcodo")->text(), QStringLiteral("-90"));
 
     // The gripper button has no access key: Tab to it and press Space, twice.
-    auto* pinza = child<QPushButton>(directa, "cmdPinza");
+    auto* pinza = test::childNamed<QPushButton>(directa, "cmdPinza");
     QVERIFY(focusByTab("cmdPinza"));
     QVERIFY(press(Qt::Key_Space));
     QCOMPARE(pinza->text(), QStringLiteral("Abrir Pinza"));
@@ -313,9 +308,9 @@ void KeyboardTest::inverseScreenByKeys() {
     QCOMPARE(focusName(), QStringLiteral("cmdIni"));
 
     QVERIFY(accessKey(Qt::Key_I));
-    auto* lblSol = child<QLabel>(inversa, "lblSol");
+    auto* lblSol = test::childNamed<QLabel>(inversa, "lblSol");
     QCOMPARE(lblSol->text(), QStringLiteral("SI hay solución"));
-    QVERIFY(!child<QPushButton>(inversa, "cmdIni")->isEnabled());
+    QVERIFY(!test::childNamed<QPushButton>(inversa, "cmdIni")->isEnabled());
     if (focusName() != QStringLiteral("txtmuñeca"))
         QVERIFY(focusByTab("txtmuñeca"));
     checkFocusCycle({"txtmuñeca", "txtcodo", "txthombro", "txtcintura", "cmdSalir", "txtY", "txtZ",
@@ -326,36 +321,37 @@ void KeyboardTest::inverseScreenByKeys() {
     // One step up on vsY by the keyboard: target (18, 1, 12).
     QVERIFY(focusByTab("vsY"));
     QVERIFY(press(Qt::Key_Up));
-    QCOMPARE(child<QLineEdit>(inversa, "txtY")->text(), QStringLiteral("1"));
+    QCOMPARE(test::childNamed<QLineEdit>(inversa, "txtY")->text(), QStringLiteral("1"));
     QCOMPARE(lblSol->text(), QStringLiteral("SI hay solución"));
-    QCOMPARE(child<QLineEdit>(inversa, "txtcintura")->text(), QStringLiteral("3"));
-    QCOMPARE(child<QLineEdit>(inversa, "txtcodo")->text(), QStringLiteral("-86"));
+    QCOMPARE(test::childNamed<QLineEdit>(inversa, "txtcintura")->text(), QStringLiteral("3"));
+    QCOMPARE(test::childNamed<QLineEdit>(inversa, "txtcodo")->text(), QStringLiteral("-86"));
 
     // Typing into a target box, then a bar: the search takes the typed y.
     QVERIFY(focusByTab("txtY"));
     QVERIFY(press(Qt::Key_A, Qt::ControlModifier));
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("40"));
-    QCOMPARE(child<QLineEdit>(inversa, "txtY")->text(), QStringLiteral("40"));
+    QCOMPARE(test::childNamed<QLineEdit>(inversa, "txtY")->text(), QStringLiteral("40"));
     QVERIFY(focusByTab("vsZ"));
     QVERIFY(press(Qt::Key_Up));
     QCOMPARE(lblSol->text(), QStringLiteral("NO hay solución"));
-    QCOMPARE(child<VerticalBar>(inversa, "vsY")->barValue(), 1);
+    QCOMPARE(test::childNamed<VerticalBar>(inversa, "vsY")->barValue(), 1);
 
     // Page Down on vsX moves it down by its track step of 1, as its track does.
     QVERIFY(focusByTab("vsX"));
-    const int x = child<VerticalBar>(inversa, "vsX")->barValue();
+    const int x = test::childNamed<VerticalBar>(inversa, "vsX")->barValue();
     QVERIFY(press(Qt::Key_PageDown));
-    QCOMPARE(child<VerticalBar>(inversa, "vsX")->barValue(), x - 1);
+    QCOMPARE(test::childNamed<VerticalBar>(inversa, "vsX")->barValue(), x - 1);
 
     // Home brings the target back to (18, 0, 12) and the arm home.
     QVERIFY(accessKey(Qt::Key_H));
-    QCOMPARE(child<QLineEdit>(inversa, "txtY")->text(), QStringLiteral("0"));
-    QCOMPARE(child<QLineEdit>(inversa, "txtcodo")->text(), QStringLiteral("-90"));
+    QCOMPARE(test::childNamed<QLineEdit>(inversa, "txtY")->text(), QStringLiteral("0"));
+    QCOMPARE(test::childNamed<QLineEdit>(inversa, "txtcodo")->text(), QStringLiteral("-90"));
     QCOMPARE(lblSol->text(), QStringLiteral("SI hay solución"));
 
     QVERIFY(focusByTab("cmdPinza"));
     QVERIFY(press(Qt::Key_Space));
-    QCOMPARE(child<QPushButton>(inversa, "cmdPinza")->text(), QStringLiteral("Abrir Pinza"));
+    QCOMPARE(test::childNamed<QPushButton>(inversa, "cmdPinza")->text(),
+             QStringLiteral("Abrir Pinza"));
 
     QVERIFY(accessKey(Qt::Key_S));
     QVERIFY(QTest::qWaitForWindowActive(&screens_.principal()));
@@ -368,10 +364,11 @@ void KeyboardTest::screensComeBackAsLeft() {
     QVERIFY(press(Qt::Key_Space));
     frmDirecta& directa = screens_.directa();
     QVERIFY(QTest::qWaitForWindowActive(&directa));
-    QVERIFY(!child<QPushButton>(directa, "cmdIni")->isEnabled());
-    QCOMPARE(child<QLineEdit>(directa, "txthombro")->text(), QStringLiteral("90"));
+    QVERIFY(!test::childNamed<QPushButton>(directa, "cmdIni")->isEnabled());
+    QCOMPARE(test::childNamed<QLineEdit>(directa, "txthombro")->text(), QStringLiteral("90"));
     // The inverse screen closed the gripper last; this screen's caption is its own.
-    QCOMPARE(child<QPushButton>(directa, "cmdPinza")->text(), QStringLiteral("Cerrar Pinza"));
+    QCOMPARE(test::childNamed<QPushButton>(directa, "cmdPinza")->text(),
+             QStringLiteral("Cerrar Pinza"));
     QVERIFY(accessKey(Qt::Key_S));
     QVERIFY(QTest::qWaitForWindowActive(&screens_.principal()));
 }

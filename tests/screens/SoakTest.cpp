@@ -84,22 +84,18 @@ class SoakTest : public QObject {
     QString directaCaption_ = captionFor(true);
     QString inversaCaption_ = captionFor(true);
 
-    template <class W>
-    static W* child(QWidget& screen, const QString& name) {
-        return test::childNamed<W>(screen, name);
-    }
     static void click(QWidget& screen, const QString& name) {
-        QPushButton* button = child<QPushButton>(screen, name);
+        QPushButton* button = test::childNamed<QPushButton>(screen, name);
         if (!button->isEnabled()) {
             qFatal("%s is disabled", qPrintable(name));
         }
         button->click();
     }
     static QString text(QWidget& screen, const QString& name) {
-        return child<QLineEdit>(screen, name)->text();
+        return test::childNamed<QLineEdit>(screen, name)->text();
     }
     static VerticalBar* bar(QWidget& screen, const QString& name) {
-        return child<VerticalBar>(screen, name);
+        return test::childNamed<VerticalBar>(screen, name);
     }
     QWidget& directa() { return screens_.directa(); }
     QWidget& inversa() { return screens_.inversa(); }
@@ -141,9 +137,9 @@ class SoakTest : public QObject {
 
     void checkGripper() {
         QCOMPARE(variables_.pinzaAbierta, static_cast<std::int16_t>(open_ ? -1 : 0));
-        QCOMPARE(child<QPushButton>(directa(), QStringLiteral("cmdPinza"))->text(),
+        QCOMPARE(test::childNamed<QPushButton>(directa(), QStringLiteral("cmdPinza"))->text(),
                  directaCaption_);
-        QCOMPARE(child<QPushButton>(inversa(), QStringLiteral("cmdPinza"))->text(),
+        QCOMPARE(test::childNamed<QPushButton>(inversa(), QStringLiteral("cmdPinza"))->text(),
                  inversaCaption_);
         // The fingers sit where a fresh model puts them for this gripper state: no
         // click has moved them by anything but whole units, there and back.
@@ -257,7 +253,7 @@ class SoakTest : public QObject {
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(text(inv, jointBoxes[i]), home[i]);
         }
-        QCOMPARE(child<QLabel>(inv, QStringLiteral("lblSol"))->text(),
+        QCOMPARE(test::childNamed<QLabel>(inv, QStringLiteral("lblSol"))->text(),
                  QString::fromUtf8(kSiHaySolucion));
         QCOMPARE(variables_.grados, kept);
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "../NumberTexts.h"
+#include "NumberTexts.h"
 #include "LocaleReadout.h"
 #include "PlainNumberLocale.h"
 #include "QtNumberLocale.h"
