@@ -15,8 +15,7 @@ all: build
 # The package groups of scripts/install-deps.sh: each target names its own, and its
 # steps before (build, for one) install that group.
 DEPS = build
-check-sanitized: DEPS = test
-test bench-web: DEPS = test web
+check-sanitized test bench-web: DEPS = test web
 bench: DEPS = bench
 fuzz fuzz-ci: DEPS = fuzz
 package: DEPS = package web
@@ -59,6 +58,7 @@ test: build
 check-sanitized: deps
 	cmake --preset sanitized
 	cmake --build --preset sanitized -j $(JOBS)
+	$(WEB_BUILD)
 	ctest --preset sanitized -j $(JOBS)
 
 # The fuzz targets (clang, libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer), each

@@ -8,8 +8,11 @@ build_pkgs=(cmake g++ make qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation)
 # file: CPack reads the programs' type with it to work out their library dependencies.
 # lintian and man-db check the package and its manual pages. Orca, speaking through
 # speech-dispatcher's dummy module, hears the program as a blind student does.
+# mutter, xwayland and qt6-wayland: the real-window tests on GNOME's window manager, the
+# program on its XWayland display and as a native Wayland client.
 test_pkgs=(xvfb xauth xdotool x11-utils imagemagick dpkg-dev desktop-file-utils file lintian
-    man-db openbox dbus at-spi2-core python3-pyatspi orca speech-dispatcher procps)
+    man-db openbox dbus at-spi2-core python3-pyatspi orca speech-dispatcher procps mutter
+    xwayland qt6-wayland)
 # dpkg-dev brings dpkg-shlibdeps, which works out the package's library dependencies.
 package_pkgs=(dpkg-dev desktop-file-utils file)
 # Screenshots for the README and the icon's PNG sizes.
@@ -21,10 +24,11 @@ bench_pkgs=(libbenchmark-dev liborocos-kdl-dev hyperfine time xvfb xauth openbox
 # The fuzz preset names clang++-14; libFuzzer and the sanitizer runtimes come with
 # libclang-rt-14-dev.
 fuzz_pkgs=(clang-14 libclang-rt-14-dev)
-# The web edition (make web) and its tests: emscripten compiles the page, node and npm
-# run the browser tests (npm installs puppeteer-core from the lock file), which drive
-# the system's Chromium and Firefox ESR.
-web_pkgs=(emscripten nodejs npm chromium firefox-esr)
+# The web edition (make web): emscripten compiles the page and runs its tools on node.
+# Its tests (in the test group) run on node and npm (which installs puppeteer-core from
+# the lock file) and drive the system's Chromium and Firefox ESR.
+web_pkgs=(emscripten nodejs npm)
+web_test_pkgs=(nodejs npm chromium firefox-esr)
 # make check-fresh: a clean Debian tree to build and install in (scripts/check-fresh.sh).
 fresh_pkgs=(debootstrap git)
 
@@ -32,7 +36,7 @@ wanted=()
 for group in "${@:-build}"; do
     case "$group" in
         build) wanted+=("${build_pkgs[@]}") ;;
-        test) wanted+=("${build_pkgs[@]}" "${test_pkgs[@]}") ;;
+        test) wanted+=("${build_pkgs[@]}" "${test_pkgs[@]}" "${web_test_pkgs[@]}") ;;
         bench) wanted+=("${build_pkgs[@]}" "${bench_pkgs[@]}") ;;
         fuzz) wanted+=("${build_pkgs[@]}" "${fuzz_pkgs[@]}") ;;
         package) wanted+=("${build_pkgs[@]}" "${package_pkgs[@]}") ;;
