@@ -138,31 +138,53 @@ static pid_t spawn(char* const argv[], const char* display, int outFd) {
     return pid;
 }
 
+/* The display server's messages, shown when the display or the window manager fails. */
+static char serverLog[] = "/tmp/realclick-xvfb-XXXXXX";
+
+static void failWithServerLog(const char* what) {
+    FILE* log = fopen(serverLog, "r");
+    if (log != NULL) {
+        char line[512];
+        while (fgets(line, sizeof line, log) != NULL) {
+            fputs(line, stderr);
+        }
+        fclose(log);
+    }
+    fail(what);
+}
+
 static pid_t startServer(char* display, size_t size, const char* screenSize) {
     int fds[2];
     if (pipe(fds) != 0) {
         fail("pipe failed");
     }
+    int log = mkstemp(serverLog);
+    if (log < 0) {
+        fail("no file for the display's log");
+    }
     char fdText[16];
     snprintf(fdText, sizeof fdText, "%d", fds[1]);
     char geometry[64];
     snprintf(geometry, sizeof geometry, "%sx24", screenSize);
-    char* argv[] = {"Xvfb", "-displayfd", fdText, "-screen", "0", geometry, "-nolisten", "tcp", NULL};
+    /* -noreset: a server that resets when its last client goes can drop the window
+       manager while it is still connecting. */
+    char* argv[] = {"Xvfb",   "-displayfd", fdText, "-screen",  "0",
+                    geometry, "-nolisten",  "tcp",  "-noreset", NULL};
     pid_t pid = fork();
     if (pid == 0) {
         bindChild();
         close(fds[0]);
-        int null = open("/dev/null", O_WRONLY);
-        dup2(null, STDERR_FILENO);
+        dup2(log, STDERR_FILENO);
         execvp(argv[0], argv);
         _exit(127);
     }
+    close(log);
     close(fds[1]);
     char number[32] = {0};
     ssize_t n = read(fds[0], number, sizeof number - 1);
     close(fds[0]);
     if (n <= 0) {
-        fail("Xvfb did not start");
+        failWithServerLog("Xvfb did not start");
     }
     number[strcspn(number, "\n")] = 0;
     snprintf(display, size, ":%s", number);
@@ -196,7 +218,7 @@ static void waitForWindowManager(Display* dpy) {
         }
         usleep(50000);
     }
-    fail("openbox did not start");
+    failWithServerLog("openbox did not start");
 }
 
 /* Handles the events that are there; returns the time of the last damage on the
@@ -302,14 +324,16 @@ int main(int argc, char* argv[]) {
             p->name = p->command;
             p->command = eq + 1;
         } else {
-            fprintf(stderr, "usage: realclick [-n clicks] [-b block] [-s WxH] [-c CPUS] [-t title] "
-                            "name=command ...\n");
+            fprintf(stderr,
+                    "usage: realclick [-n clicks] [-b block] [-s WxH] [-c CPUS] [-t title] "
+                    "name=command ...\n");
             return 2;
         }
     }
     if (count == 0 || clicks < 1 || clicks > MAX_CLICKS || block < 1) {
-        fprintf(stderr, "usage: realclick [-n clicks] [-b block] [-s WxH] [-c CPUS] [-t title] "
-                        "name=command ...\n");
+        fprintf(stderr,
+                "usage: realclick [-n clicks] [-b block] [-s WxH] [-c CPUS] [-t title] "
+                "name=command ...\n");
         return 2;
     }
     signal(SIGPIPE, SIG_IGN);
@@ -330,6 +354,7 @@ int main(int argc, char* argv[]) {
     char* wmArgv[] = {"openbox", NULL};
     const pid_t wm = spawn(wmArgv, display, -1);
     waitForWindowManager(dpy);
+    unlink(serverLog);
 
     for (int i = 0; i < count; ++i) {
         struct Program* p = &programs[i];

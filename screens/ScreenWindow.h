@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QWidget>
 
 namespace cinematica {
@@ -7,13 +8,16 @@ namespace cinematica {
 // A top-level screen of the program. Only one screen is shown at a time, and a shown
 // window holds a backing store of its whole size (8 MB for a maximised screen at
 // 1920 x 1080), which Qt keeps while the window is hidden; so a screen the program hides
-// gives its backing store back and keeps its native window. The window manager keeps
-// the window's state and place; shown again, the screen is painted afresh into a new
-// backing store from its widgets, which keep their state.
+// gives its backing store back and keeps its native window. Shown again, the screen is
+// painted afresh into a new backing store from its widgets, which keep their state.
 //
-// An X11 window manager takes the geometry a window is mapped with as the one it
-// restores to. So there a maximised screen that was hidden is given its normal geometry
-// again, then its maximised state, before it is shown again, as before its first show.
+// A screen comes back maximised or where it was left. Neither X11 nor Wayland keeps that
+// for a hidden window: an X11 window manager takes the geometry a window is mapped with as
+// the one it restores to, and while it withdraws a window it may report the frame's place
+// as the window's and drop the maximised state (mutter does both); a Wayland compositor
+// forgets the window altogether. So the program notes the window's state and its normal
+// client geometry as the window system had them when the program hid the screen, and
+// hands both back just before the screen is shown again.
 class ScreenWindow : public QWidget {
     Q_OBJECT
   public:
@@ -23,14 +27,16 @@ class ScreenWindow : public QWidget {
 
   protected:
     void hideEvent(QHideEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
   private:
-    void afterHide();
-    void restoreNormalGeometry();
+    void rememberPlace();
+    void restorePlace();
+    void releaseBackingStore();
 
-    // The normal geometry has been handed back since the last hide.
-    bool placedForShow_ = false;
+    // What the window system had when the program last hid the screen.
+    bool placeRemembered_ = false;
+    Qt::WindowStates hiddenState_;
+    QRect hiddenNormalGeometry_;
 };
 
 }  // namespace cinematica

@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QEvent>
+#include <QIcon>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QtGlobal>
 #include <cstdio>
@@ -25,10 +27,31 @@ bool displayNamed() {
            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
+// The platform plugin Qt's message says it could not find, or an empty text.
+QString missingPlatformPlugin(const QString& message) {
+    static const QRegularExpression notFound(
+        QStringLiteral("Could not find the Qt platform plugin \"([^\"]+)\""));
+    return notFound.match(message).captured(1);
+}
+
+// Whether the user chose the platform (the variable, or Qt's -platform option).
+bool platformChosen(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) {
+            return true;
+        }
+    }
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
 // While the application object is being made, Qt's platform messages are held back:
 // if no platform can be opened (a display that is gone, say) the program ends with
 // one line that carries the first of them as the reason; otherwise they are handed on
-// as they came.
+// as they came. On a Wayland session Qt tries its Wayland plugin first, which Debian
+// ships apart (qt6-wayland); where it is not installed the program starts on X11
+// (XWayland) on purpose, and Qt's note that it could not find the plugin is dropped,
+// unless the user chose the platform. Where the platform the user chose has no plugin,
+// the line names the package to install, since a display is there.
 // The context's strings are Qt's own literals, alive for the whole run.
 struct HeldMessage {
     QtMsgType type;
@@ -49,6 +72,16 @@ void holdPlatformMessages(QtMsgType type, const QMessageLogContext& context, con
                 reason = held.text.section(QLatin1Char('\n'), 0, 0);
                 break;
             }
+        }
+        const QString plugin = missingPlatformPlugin(reason);
+        if (plugin.startsWith(QLatin1String("wayland"))) {
+            std::fprintf(stderr,
+                         "cinematica: Qt's platform plugin \"%s\" is not installed; install "
+                         "qt6-wayland, or start the program without QT_QPA_PLATFORM to use "
+                         "X11\n",
+                         qPrintable(plugin));
+            std::fflush(stderr);
+            std::_Exit(1);
         }
         const QString display = qEnvironmentVariable("DISPLAY");
         std::fprintf(
@@ -101,18 +134,27 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
+    const bool chosen = platformChosen(argc, argv);
     std::vector<HeldMessage> held;
     heldMessages = &held;
     previousHandler = qInstallMessageHandler(holdPlatformMessages);
     QApplication app(argc, argv);
     qInstallMessageHandler(previousHandler);
     for (const HeldMessage& m : held) {
+        if (!chosen && !missingPlatformPlugin(m.text).isEmpty()) {
+            continue;  // Qt went on to the next platform, which opened
+        }
         const QMessageLogContext context(m.file, m.line, m.function, m.category);
         previousHandler(m.type, context, m.text);
     }
     heldMessages = nullptr;
 
     cinematica::setUpApplication(app);
+    QIcon icon;
+    for (const char* file : {":/icons/cinematica-48.png", ":/icons/cinematica-128.png"}) {
+        icon.addFile(QString::fromLatin1(file));
+    }
+    QApplication::setWindowIcon(icon);
 
     cinematica::Variables variables;
     cinematica::ScreenSet screens(variables);

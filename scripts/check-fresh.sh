@@ -131,7 +131,8 @@ mkdir -p "$run_tree/tmp/fb" "$run_tree/tmp/runtime"
 chmod 700 "$run_tree/tmp/runtime"
 : >"$run_tree/tmp/display"
 # -br: a black root window, so anything that is not black was painted by the program.
-in_tree "$run_tree" Xvfb -displayfd 3 -screen 0 1024x768x24 -br -nolisten tcp -fbdir /tmp/fb \
+in_tree "$run_tree" Xvfb -displayfd 3 -screen 0 1024x768x24 -br -nolisten tcp -noreset \
+    -fbdir /tmp/fb \
     3>"$run_tree/tmp/display" >>"$log" 2>&1 &
 xvfb=$!
 for _ in $(seq 100); do

@@ -8,8 +8,11 @@ build_pkgs=(cmake g++ make qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation)
 # file: CPack reads the programs' type with it to work out their library dependencies.
 # lintian and man-db check the package and its manual pages. Orca, speaking through
 # speech-dispatcher's dummy module, hears the program as a blind student does.
+# mutter, xwayland and qt6-wayland: the real-window tests on GNOME's window manager, the
+# program on its XWayland display and as a native Wayland client.
 test_pkgs=(xvfb xauth xdotool x11-utils imagemagick dpkg-dev desktop-file-utils file lintian
-    man-db openbox dbus at-spi2-core python3-pyatspi orca speech-dispatcher procps)
+    man-db openbox dbus at-spi2-core python3-pyatspi orca speech-dispatcher procps mutter
+    xwayland qt6-wayland)
 # dpkg-dev brings dpkg-shlibdeps, which works out the package's library dependencies.
 package_pkgs=(dpkg-dev desktop-file-utils file)
 # Screenshots for the README and the icon's PNG sizes.

@@ -41,11 +41,14 @@ trap cleanup EXIT
 platforms=(offscreen)
 if command -v Xvfb >/dev/null; then
     exec {display_fd}<> <(:)
-    Xvfb -displayfd "$display_fd" -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    # -noreset: the server stays up between the runs, each of which is its only client.
+    Xvfb -displayfd "$display_fd" -screen 0 1920x1080x24 -nolisten tcp -noreset \
+        >"$work/xvfb.log" 2>&1 &
     xvfb=$!
     if read -r -t 10 -u "$display_fd" number; then
         platforms=(xcb offscreen)
     else
+        cat "$work/xvfb.log" >&2
         echo "measure-process: Xvfb did not start; offscreen figures only" >&2
     fi
 else

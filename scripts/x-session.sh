@@ -2,11 +2,13 @@
 # the accessibility client test, scripts/screenshots.sh). It starts a desktop of the
 # script's own: a virtual X display (Xvfb picks a free display number and writes it to a
 # descriptor, so sessions running side by side never share one), the openbox window
-# manager, as users' desktops have one, and on request a D-Bus session bus. It also holds
+# manager, as users' desktops have one, and on request a D-Bus session bus
+# (scripts/mutter-session.sh puts GNOME's mutter on the display instead). It also holds
 # the places of the controls that the scripts click, read from the program's own layout
 # tables, with the helpers that find, click and read windows.
 #
 #   x_session_start NAME LOG_DIR [TOOL...]    display + openbox; checks the tools first
+#   x_session_display LOG_DIR                 the display alone (DISPLAY is set)
 #   x_session_dbus "$@"                       (first thing) re-runs the script on a bus
 #   x_session_track PID                       a process to end with the session
 #   control_point SCREEN CONTROL [PART]       "x y" in the client area: centre, up, down
@@ -20,6 +22,7 @@
 # The display's size; the README's pictures are taken on a smaller one.
 X_SESSION_SIZE=${X_SESSION_SIZE:-1920x1080}
 x_session_name=x-session
+x_session_log_dir=
 x_session_pids=()
 
 x_session_track() {
@@ -64,25 +67,7 @@ x_session_start() {
         command -v "$tool" >/dev/null ||
             x_session_fail "$tool is missing; install it with scripts/install-deps.sh test"
     done
-    mkdir -p "$log_dir"
-    trap x_session_stop EXIT
-
-    local display_fd number
-    exec {display_fd}<> <(:)
-    Xvfb -displayfd "$display_fd" -screen 0 "${X_SESSION_SIZE}x24" -nolisten tcp \
-        >"$log_dir/xvfb.log" 2>&1 &
-    x_session_track $!
-    read -r -t 10 -u "$display_fd" number || {
-        cat "$log_dir/xvfb.log" >&2
-        x_session_fail "Xvfb did not start"
-    }
-    exec {display_fd}<&-
-    export DISPLAY=":$number"
-    export XDG_RUNTIME_DIR="$log_dir/runtime"
-    mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
-    unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-    # The program's own sizes, whatever the machine's settings say.
-    export QT_SCALE_FACTOR=1 QT_ENABLE_HIGHDPI_SCALING=0
+    x_session_display "$log_dir"
 
     openbox --sm-disable >"$log_dir/openbox.log" 2>&1 &
     x_session_track $!
@@ -91,8 +76,40 @@ x_session_start() {
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
         sleep 0.05
     done
-    cat "$log_dir/openbox.log" >&2
-    x_session_fail "openbox did not start"
+    x_session_fail_with_logs "openbox did not start" "$log_dir/openbox.log"
+}
+
+# Prints the display's log and the other logs named, then fails.
+x_session_fail_with_logs() {
+    local message=$1 log
+    shift
+    for log in "$x_session_log_dir/xvfb.log" "$@"; do
+        [[ -s $log ]] && { echo "--- $log" && cat "$log"; } >&2
+    done
+    x_session_fail "$message"
+}
+
+x_session_display() {
+    x_session_log_dir=$1
+    mkdir -p "$x_session_log_dir"
+    trap x_session_stop EXIT
+
+    # -noreset: without it the server resets when its last client disconnects, and the
+    # first poll for the window manager, connecting and going while the window manager
+    # itself is still connecting, can make it reset and drop the window manager.
+    local display_fd number
+    exec {display_fd}<> <(:)
+    Xvfb -displayfd "$display_fd" -screen 0 "${X_SESSION_SIZE}x24" -nolisten tcp -noreset \
+        >"$x_session_log_dir/xvfb.log" 2>&1 &
+    x_session_track $!
+    read -r -t 10 -u "$display_fd" number || x_session_fail_with_logs "Xvfb did not start"
+    exec {display_fd}<&-
+    export DISPLAY=":$number"
+    export XDG_RUNTIME_DIR="$x_session_log_dir/runtime"
+    mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
+    unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+    # The program's own sizes, whatever the machine's settings say.
+    export QT_SCALE_FACTOR=1 QT_ENABLE_HIGHDPI_SCALING=0
 }
 
 # Places of the controls in their window's client area, in twips: left top width height,

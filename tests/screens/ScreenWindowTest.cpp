@@ -1,16 +1,14 @@
-// A screen's window across hide and show, on Qt's offscreen platform: a maximised
-// kinematics screen comes back maximised, at the maximised size, with the normal
-// geometry it had (its client area centred), and in between the hidden screen holds no
-// backing store of its size. (real_window_test.sh checks the same, and a restored and
-// moved screen, under a window manager.)
+// A screen hidden by the program gives back its window's backing store, which Qt would
+// keep at the window's whole size (8 MB for a maximised screen at 1920 x 1080), and is
+// painted afresh into a new one at its full size when it is shown again. The screen's
+// state and place across hide and show are for the window system to keep, so they are
+// checked under real window managers (real_window_test.sh on openbox and on mutter
+// through XWayland, wayland_window_test.sh on mutter's Wayland).
 #include <QBackingStore>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QtTest>
 
-#include "ScreenSet.h"
 #include "ScreenNamed.h"
-#include "Twips.h"
+#include "ScreenSet.h"
 #include "Variables.h"
 
 using namespace cinematica;
@@ -18,60 +16,36 @@ using namespace cinematica;
 class ScreenWindowTest : public QObject {
     Q_OBJECT
 
-    static QRect centred(QSize size) {
-        QRect rect(QPoint(0, 0), size);
-        rect.moveCenter(QGuiApplication::primaryScreen()->availableGeometry().center());
-        return rect;
-    }
-
-    // Hidden by the program, with the event loop run (as it runs while the user is on
-    // another screen), then shown again.
-    static void hideAndShow(QWidget& screen, bool runEventsBetween = true) {
-        screen.hide();
-        if (runEventsBetween) {
-            QCoreApplication::processEvents();
-            QCOMPARE(screen.backingStore()->size(), QSize(1, 1));
-            QCoreApplication::processEvents();
-        }
-        screen.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&screen));
-        QTRY_COMPARE(screen.backingStore()->size(), screen.size());
-    }
-
   private slots:
-    void maximisedComesBackMaximised_data();
-    void maximisedComesBackMaximised();
+    void hiddenScreenGivesItsBackingStoreBack_data();
+    void hiddenScreenGivesItsBackingStoreBack();
 };
 
-void ScreenWindowTest::maximisedComesBackMaximised_data() {
+void ScreenWindowTest::hiddenScreenGivesItsBackingStoreBack_data() {
     QTest::addColumn<QString>("screen");
-    QTest::addColumn<QSize>("normalTwips");
-    QTest::addColumn<bool>("runEventsBetween");
-    QTest::newRow("forward") << "frmDirecta" << QSize(10125, 7275) << true;
-    QTest::newRow("inverse") << "frmInversa" << QSize(11265, 7575) << true;
-    QTest::newRow("forward, shown again at once") << "frmDirecta" << QSize(10125, 7275) << false;
+    QTest::newRow("menu") << "frmPrincipal";
+    QTest::newRow("forward") << "frmDirecta";
+    QTest::newRow("inverse") << "frmInversa";
 }
 
-void ScreenWindowTest::maximisedComesBackMaximised() {
+void ScreenWindowTest::hiddenScreenGivesItsBackingStoreBack() {
     QFETCH(QString, screen);
-    QFETCH(QSize, normalTwips);
-    QFETCH(bool, runEventsBetween);
     Variables variables;
     ScreenSet screens(variables);
     QWidget& window = test::screenNamed(screens, screen);
-    const QRect normal = centred(twipsSize(normalTwips.width(), normalTwips.height()));
 
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(window.isMaximized());
-    const QRect maximised = window.geometry();
-    QVERIFY(maximised.contains(normal));
-    QCOMPARE(window.normalGeometry(), normal);
+    QTRY_COMPARE(window.backingStore()->size(), window.size());
     for (int round = 0; round < 3; ++round) {
-        hideAndShow(window, runEventsBetween);
-        QVERIFY(window.isMaximized());
-        QCOMPARE(window.normalGeometry(), normal);
-        QCOMPARE(window.geometry(), maximised);
+        window.hide();
+        // Not at once: the hide may come from inside an event of the window itself.
+        QCOMPARE(window.backingStore()->size(), window.size());
+        QCoreApplication::processEvents();
+        QCOMPARE(window.backingStore()->size(), QSize(1, 1));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(window.backingStore()->size(), window.size());
     }
 }
 

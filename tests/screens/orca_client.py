@@ -110,9 +110,12 @@ class Session:
         env = dict(os.environ, LANGUAGE="es", LANG="C.UTF-8")
         env.pop("LC_ALL", None)
         log = open(os.path.join(LOGS, "orca.out"), "w")
+        # Orca holds the tests' lock as long as it lives (orca_test.sh).
+        lock = os.environ.get("ORCA_TEST_LOCK_FD", "")
         self.processes.append(
             subprocess.Popen([sys.executable, __file__, "--launch-orca", ORCA_LOG], env=env,
-                             stdout=log, stderr=log))
+                             stdout=log, stderr=log,
+                             pass_fds=(int(lock),) if lock.isdigit() else ()))
         if not wait_until(lambda: "Lector de pantalla activado." in spoken_since(stamp), 30):
             raise AssertionError(f"Orca did not start; see {ORCA_LOG}")
         return stamp
@@ -290,6 +293,15 @@ class Heard(unittest.TestCase):
         self.key("alt+s", until=r"^Menu Principal")
 
 
+def stop_on_signal(signum, _frame):
+    # Ended from outside (a test timeout): Orca and the program go with the client, so
+    # no Orca is left behind to keep the next run's Orca from starting.
+    Heard.session.stop()
+    sys.exit(128 + signum)
+
+
 if __name__ == "__main__":
+    signal.signal(signal.SIGTERM, stop_on_signal)
+    signal.signal(signal.SIGHUP, stop_on_signal)
     result = unittest.main(argv=sys.argv[:1], verbosity=2, exit=False).result
     sys.exit(0 if result.wasSuccessful() else 1)

@@ -18,8 +18,15 @@ here=$(cd "$(dirname "$0")" && pwd)
 if [[ -z $order ]]; then
     command -v orca >/dev/null ||
         { echo "orca_test: orca is missing; install it with scripts/install-deps.sh test" >&2; exit 1; }
+    # Each run's Orca holds the lock too (orca_client.py hands it on), so the lock is
+    # free only once no Orca of these tests is left.
     exec {lock}>/tmp/cinematica-orca-test.lock
     flock -w 900 "$lock" || { echo "orca_test: another Orca test held the lock too long" >&2; exit 1; }
+    export ORCA_TEST_LOCK_FD=$lock
+    for _ in $(seq 60); do
+        pgrep -u "$(id -u)" -x orca >/dev/null || break
+        sleep 1
+    done
     if pgrep -u "$(id -u)" -x orca >/dev/null; then
         echo "orca_test: another Orca runs for this user; Orca would not start beside it" >&2
         exit 1
