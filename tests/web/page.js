@@ -33,10 +33,16 @@ function fileUrl(file) {
 // Opens the page at the address in a new tab with every request but the page's own
 // refused (the network as good as off); resolves once Cinematica.listo has settled.
 // The addresses of all requests the tab made, the page's included, are in requests;
-// data: addresses (the page's empty icon) are no request to anything and pass.
-async function openPage(browser, url, { width = 1920, height = 1080 } = {}) {
+// data: addresses (the page's empty icon) are no request to anything and pass. A locale
+// ("es-ES") is the language the page is given.
+async function openPage(browser, url, { width = 1920, height = 1080, locale = null } = {}) {
   const tab = await browser.newPage();
   await tab.setViewport({ width, height });
+  if (locale) {
+    // The language the page's scripts see (Chromium's DevTools protocol).
+    const session = await tab.createCDPSession();
+    await session.send('Emulation.setLocaleOverride', { locale });
+  }
   const requests = [];
   await tab.setRequestInterception(true);
   tab.on('request', (request) => {
