@@ -106,18 +106,34 @@ struct ProcessRun {
     QString err;
 };
 
+// A copy of the built program that the user nobody can reach: the build tree may lie
+// in a folder nobody cannot enter (a clone in /root), while temporary folders are open.
+QString programNobodyCanRun() {
+    static QTemporaryDir dir;
+    static const QString copy = [] {
+        const QString path = dir.filePath(QStringLiteral("cinematica-calc"));
+        QFile::copy(QStringLiteral(CINEMATICA_CALC_PATH), path);
+        ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
+        ::chmod(QFile::encodeName(path).constData(), 0755);
+        return path;
+    }();
+    return copy;
+}
+
 // The built program, as the user nobody when the test runs as root (root is let
 // through permissions that the cases need to be refused).
 ProcessRun runProgram(const QStringList& args, bool asNobody) {
     QProcess process;
+    QString program = QStringLiteral(CINEMATICA_CALC_PATH);
     if (asNobody) {
+        program = programNobodyCanRun();
         process.setChildProcessModifier([] {
             if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) {
                 ::_exit(99);
             }
         });
     }
-    process.start(QStringLiteral(CINEMATICA_CALC_PATH), args);
+    process.start(program, args);
     process.closeWriteChannel();
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
         return {-1, QStringLiteral("did not end")};
