@@ -22,6 +22,11 @@ x_session_dbus "$@"
 mutter_session_start wayland_window_test "$out" import convert
 input=$X_SESSION_INPUT_DISPLAY
 unset QT_QPA_PLATFORM  # Qt picks its Wayland plugin on a Wayland session
+# In a sanitized build: a leak report's stack is unwound in full, so that the allocations
+# Qt's Wayland plugin keeps to the end (tests/lsan.supp) are told from the program's own.
+if [[ -n ${ASAN_OPTIONS:-} ]]; then
+    export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
+fi
 
 fail() {
     echo "wayland_window_test: $*" >&2
