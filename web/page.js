@@ -266,9 +266,25 @@ var CinematicaPagina = (function () {
     }
   }
 
+  // A fixed screen sits centred on whole pixels: half a pixel would blur its edges and
+  // its text.
+  function centre(screen) {
+    if (screen.classList.contains('fija')) {
+      screen.style.left = Math.floor((window.innerWidth - screen.offsetWidth) / 2) + 'px';
+      screen.style.top = Math.floor((window.innerHeight - screen.offsetHeight) / 2) + 'px';
+    }
+  }
+
+  window.addEventListener('resize', function () {
+    if (shown) {
+      centre(section(shown));
+    }
+  });
+
   function show(name) {
     var screen = section(name);
     screen.hidden = false;
+    centre(screen);
     shown = name;
     document.title = screen.getAttribute('aria-label');
     var focus = screen.lastFocus;
