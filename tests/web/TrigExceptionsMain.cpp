@@ -80,6 +80,12 @@ int main(int argc, char** argv) {
         std::printf("  %-5s %9zu arguments, %6zu where glibc's result is not the nearest\n",
                     functionName(f), table.distinct[f], n);
     }
+    if (table.met.empty()) {
+        // The screens' steps always take sines and cosines: none noted means the calls
+        // went past the recording functions, and an empty table would be wrong.
+        std::fprintf(stderr, "trig-exceptions: no call of the C library's functions noted\n");
+        return 1;
+    }
     for (const std::string& a : table.undecided) {
         std::fprintf(stderr, "too near a midpoint to tell the nearest double: %s\n", a.c_str());
     }
