@@ -1,0 +1,115 @@
+// trig-exceptions: the table of the C library's trigonometric results that the web
+// edition takes in place of the nearest double (web/GlibcResultTable.cpp).
+//
+//   trig-exceptions write FILE   sweeps the screens, writes the table to FILE
+//   trig-exceptions check FILE   sweeps the screens, fails unless FILE is that table
+//
+// The sweep runs the desktop's own screen steps, model and drawing (ScreenSweep.h) with
+// every call of sin, cos, tan, atan, acos and atan2 noted (LibmRecorder.h), then holds
+// the C library's result for each distinct argument to the nearest double
+// (ExceptionTable.h). It prints what it met and found, and how long each part took.
+#include <gnu/libc-version.h>
+#include <sched.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "ExceptionTable.h"
+#include "ScreenSweep.h"
+
+using namespace cinematica::test;
+
+namespace {
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+int usage() {
+    std::fprintf(stderr, "usage: trig-exceptions write|check FILE\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        return usage();
+    }
+    const std::string mode = argv[1];
+    const std::string file = argv[2];
+    if (mode != "write" && mode != "check") {
+        return usage();
+    }
+    // One thread for each processor this process may run on.
+    cpu_set_t allowed;
+    const int threads = sched_getaffinity(0, sizeof allowed, &allowed) == 0
+                            ? std::max(1, CPU_COUNT(&allowed))
+                            : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+
+    auto start = std::chrono::steady_clock::now();
+    std::vector<RecordedArguments> forward(static_cast<std::size_t>(threads));
+    const SweepCounts poses = sweepForwardScreen(forward);
+    std::printf("forward screen: %lld poses in %.1f s\n", poses.poses, secondsSince(start));
+    start = std::chrono::steady_clock::now();
+    std::vector<RecordedArguments> inverse(static_cast<std::size_t>(threads));
+    const SweepCounts targets = sweepInverseScreen(inverse);
+    std::printf("inverse screen: %lld targets in %.1f s\n", targets.targets, secondsSince(start));
+
+    start = std::chrono::steady_clock::now();
+    std::vector<RecordedArguments> all;
+    all.reserve(forward.size() + inverse.size() + 1);
+    std::move(forward.begin(), forward.end(), std::back_inserter(all));
+    std::move(inverse.begin(), inverse.end(), std::back_inserter(all));
+    all.push_back(std::move(unscopedArguments()));
+    const ExceptionTable table = findExceptions(all, threads);
+    std::printf("compared in %.1f s (%d threads)\n", secondsSince(start), threads);
+    std::size_t listed = 0;
+    for (int f = 0; f <= kLibmFunctions; ++f) {
+        const std::size_t n = f < kLibmFunctions ? table.one[f].size() : table.atan2.size();
+        listed += n;
+        std::printf("  %-5s %9zu arguments, %6zu where glibc's result is not the nearest\n",
+                    functionName(f), table.distinct[f], n);
+    }
+    for (const std::string& a : table.undecided) {
+        std::fprintf(stderr, "too near a midpoint to tell the nearest double: %s\n", a.c_str());
+    }
+    for (const std::string& a : table.sincosApart) {
+        std::fprintf(stderr, "sincos and %s\n", a.c_str());
+    }
+    if (!table.undecided.empty() || !table.sincosApart.empty()) {
+        return 1;
+    }
+
+    const std::string source =
+        tableSource(table, std::string("glibc ") + gnu_get_libc_version() + ".");
+    if (mode == "write") {
+        std::ofstream out(file, std::ios::binary);
+        out << source;
+        out.close();
+        if (!out) {
+            std::fprintf(stderr, "trig-exceptions: cannot write %s\n", file.c_str());
+            return 1;
+        }
+        std::printf("%zu entries written to %s\n", listed, file.c_str());
+        return 0;
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream present;
+    present << in.rdbuf();
+    if (present.str() != source) {
+        std::fprintf(stderr,
+                     "%s is not the table this build's screens and C library give: rewrite it "
+                     "with `trig-exceptions write %s` and commit it\n",
+                     file.c_str(), file.c_str());
+        return 1;
+    }
+    std::printf("%s is up to date (%zu entries)\n", file.c_str(), listed);
+    return 0;
+}
