@@ -105,9 +105,13 @@ ExceptionTable findExceptions(const std::vector<RecordedArguments>& records, int
         keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
         table.distinct[f] = keys.size();
         const auto function = static_cast<LibmFunction>(f);
+        const std::size_t first = table.met.size();
+        table.met.resize(first + keys.size());
         parallelFor(keys.size(), threads, [&](std::size_t i) {
             const double x = std::bit_cast<double>(keys[i]);
             const double ours = c.call(function, x);
+            table.met[first + i] = {static_cast<std::uint64_t>(f), 0, keys[i],
+                                    std::bit_cast<std::uint64_t>(ours)};
             const Rounded nearest = roundOnce(exactValue(function, x));
             if (function == LibmFunction::sin || function == LibmFunction::cos) {
                 double s = 0, k = 0;
@@ -139,10 +143,14 @@ ExceptionTable findExceptions(const std::vector<RecordedArguments>& records, int
     std::sort(pairs.begin(), pairs.end());
     pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
     table.distinct[kLibmFunctions] = pairs.size();
+    const std::size_t first = table.met.size();
+    table.met.resize(first + pairs.size());
     parallelFor(pairs.size(), threads, [&](std::size_t i) {
         const double y = std::bit_cast<double>(pairs[i].first);
         const double x = std::bit_cast<double>(pairs[i].second);
         const double ours = c.atan2(y, x);
+        table.met[first + i] = {kLibmFunctions, pairs[i].first, pairs[i].second,
+                                std::bit_cast<std::uint64_t>(ours)};
         const Rounded nearest = roundOnce(atan2q(y, x));
         if (nearest.undecided) {
             const std::lock_guard held(found);
@@ -159,6 +167,25 @@ ExceptionTable findExceptions(const std::vector<RecordedArguments>& records, int
                   return a.y < b.y || (a.y == b.y && a.x < b.x);
               });
     return table;
+}
+
+bool writeCallsMet(const ExceptionTable& table, const std::string& file) {
+    FILE* out = std::fopen(file.c_str(), "wb");
+    if (out == nullptr) {
+        return false;
+    }
+    bool written = true;
+    for (const ExceptionTable::Call& call : table.met) {
+        unsigned char bytes[32];
+        const std::uint64_t words[4] = {call.function, call.y, call.x, call.result};
+        for (int w = 0; w < 4; ++w) {
+            for (int b = 0; b < 8; ++b) {
+                bytes[w * 8 + b] = static_cast<unsigned char>(words[w] >> (8 * b));
+            }
+        }
+        written = written && std::fwrite(bytes, sizeof bytes, 1, out) == 1;
+    }
+    return std::fclose(out) == 0 && written;
 }
 
 std::string tableSource(const ExceptionTable& table, const std::string& made) {

@@ -18,6 +18,13 @@ struct ExceptionTable {
     std::array<std::vector<ListedResult>, kLibmFunctions> one;
     std::vector<ListedPairResult> atan2;
     std::array<std::size_t, kLibmFunctions + 1> distinct{};  // arguments met, atan2 last
+    // Every distinct call met with glibc's result, for the page's own functions to be held
+    // to: the function (0 to 4 as LibmFunction, 5 atan2), the bits of its arguments (y
+    // and x for atan2, 0 and x for the others) and of glibc's result.
+    struct Call {
+        std::uint64_t function, y, x, result;
+    };
+    std::vector<Call> met;
     // Arguments whose exact value lies so near a midpoint between two doubles that the
     // quadruple-precision value cannot tell which is nearer; none is expected.
     std::vector<std::string> undecided;
@@ -28,6 +35,10 @@ struct ExceptionTable {
 };
 
 ExceptionTable findExceptions(const std::vector<RecordedArguments>& records, int threads);
+
+// The calls met, as the binary file the page's check reads (web/RoundedMathCheck.cpp):
+// four little-endian 64-bit words a call, as in ExceptionTable::Call.
+bool writeCallsMet(const ExceptionTable& table, const std::string& file);
 
 // The table as the C++ source web/GlibcResultTable.cpp; `made` says how it was made.
 std::string tableSource(const ExceptionTable& table, const std::string& made);

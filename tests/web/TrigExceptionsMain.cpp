@@ -1,8 +1,11 @@
 // trig-exceptions: the table of the C library's trigonometric results that the web
 // edition takes in place of the nearest double (web/GlibcResultTable.cpp).
 //
-//   trig-exceptions write FILE   sweeps the screens, writes the table to FILE
-//   trig-exceptions check FILE   sweeps the screens, fails unless FILE is that table
+//   trig-exceptions write FILE [CALLS]   sweeps the screens, writes the table to FILE
+//   trig-exceptions check FILE [CALLS]   sweeps the screens, fails unless FILE is that table
+//
+// With CALLS, every distinct call met is written there too, with glibc's result, for the
+// page's own functions to be held to (web/RoundedMathCheck.cpp).
 //
 // The sweep runs the desktop's own screen steps, model and drawing (ScreenSweep.h) with
 // every call of sin, cos, tan, atan, acos and atan2 noted (LibmRecorder.h), then holds
@@ -32,14 +35,14 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: trig-exceptions write|check FILE\n");
+    std::fprintf(stderr, "usage: trig-exceptions write|check FILE [CALLS]\n");
     return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
+    if (argc != 3 && argc != 4) {
         return usage();
     }
     const std::string mode = argv[1];
@@ -85,6 +88,14 @@ int main(int argc, char** argv) {
     }
     if (!table.undecided.empty() || !table.sincosApart.empty()) {
         return 1;
+    }
+
+    if (argc == 4) {
+        if (!writeCallsMet(table, argv[3])) {
+            std::fprintf(stderr, "trig-exceptions: cannot write %s\n", argv[3]);
+            return 1;
+        }
+        std::printf("%zu calls written to %s\n", table.met.size(), argv[3]);
     }
 
     const std::string source =
