@@ -11,7 +11,9 @@ namespace cinematica {
 // the nearest double (RoundedMath.cpp) and, so that it gives the desktop's very bits,
 // looks up first whether the argument is one of those the program's bars can lead to
 // where glibc's result is another: the table GlibcResultTable.cpp lists them, generated
-// by tests/web's trig-exceptions tool from the calls the desktop's own code makes.
+// by tests/web's trig-exceptions tool from the calls the desktop's own code makes. glibc
+// picks its code by the processor, and the last bits of its builds differ: the table is
+// of the one for processors with FMA and AVX2, as its second line says.
 //
 // Arguments and results are kept as the bit patterns of their doubles, so that -0 and
 // +0 stay apart; each list is sorted by its argument's bits.

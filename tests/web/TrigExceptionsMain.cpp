@@ -13,6 +13,9 @@
 // (ExceptionTable.h). It prints what it met and found, and how long each part took.
 #include <gnu/libc-version.h>
 #include <sched.h>
+#if defined(__x86_64__)
+#include <sys/platform/x86.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -32,6 +35,26 @@ namespace {
 
 double secondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Which glibc the table is for. On x86-64 glibc picks the code of these functions by the
+// processor: where FMA and AVX2 are there it takes a build of the same routines with fused
+// multiply-adds, whose last bits differ for some arguments (over the bars' values the two
+// tables share 108 of their 140 and 153 entries), so a table holds for one of them.
+std::string glibcCode() {
+    std::string code = std::string("glibc ") + gnu_get_libc_version();
+#if defined(__x86_64__)
+    code += CPU_FEATURE_ACTIVE(FMA) && CPU_FEATURE_ACTIVE(AVX2)
+                ? ", its code for processors with FMA and AVX2"
+                : ", its code for processors without FMA or AVX2";
+#endif
+    return code + ".";
+}
+
+// The line of a table that says which glibc it is for, its second.
+std::string madeLine(const std::string& text) {
+    const std::size_t start = text.find('\n') + 1;
+    return text.substr(start, text.find('\n', start) - start);
 }
 
 int usage() {
@@ -80,6 +103,12 @@ int main(int argc, char** argv) {
         std::printf("  %-5s %9zu arguments, %6zu where glibc's result is not the nearest\n",
                     functionName(f), table.distinct[f], n);
     }
+    if (table.met.empty()) {
+        // The screens' steps always take sines and cosines: none noted means the calls
+        // went past the recording functions, and an empty table would be wrong.
+        std::fprintf(stderr, "trig-exceptions: no call of the C library's functions noted\n");
+        return 1;
+    }
     for (const std::string& a : table.undecided) {
         std::fprintf(stderr, "too near a midpoint to tell the nearest double: %s\n", a.c_str());
     }
@@ -98,8 +127,7 @@ int main(int argc, char** argv) {
         std::printf("%zu calls written to %s\n", table.met.size(), argv[3]);
     }
 
-    const std::string source =
-        tableSource(table, std::string("glibc ") + gnu_get_libc_version() + ".");
+    const std::string source = tableSource(table, glibcCode());
     if (mode == "write") {
         std::ofstream out(file, std::ios::binary);
         out << source;
@@ -115,6 +143,10 @@ int main(int argc, char** argv) {
     std::ostringstream present;
     present << in.rdbuf();
     if (present.str() != source) {
+        if (madeLine(present.str()) != madeLine(source)) {
+            std::fprintf(stderr, "%s is\n  %s\nthis machine's table would be\n  %s\n", file.c_str(),
+                         madeLine(present.str()).c_str(), madeLine(source).c_str());
+        }
         std::fprintf(stderr,
                      "%s is not the table this build's screens and C library give: rewrite it "
                      "with `trig-exceptions write %s` and commit it\n",
