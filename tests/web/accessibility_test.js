@@ -43,6 +43,21 @@ function startClient(browser) {
   };
 }
 
+// The bus hears of a change in the page a moment after it: a check is tried again for
+// up to three seconds before its failure counts.
+async function settled(check) {
+  for (let tries = 0; ; ++tries) {
+    try {
+      return await check();
+    } catch (error) {
+      if (!(error instanceof assert.AssertionError) || tries >= 30) {
+        throw error;
+      }
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+  }
+}
+
 // The accessible role a control of the layout table is to have, and its name: a button
 // its caption without the access-key mark, the others the name the desktop gives them.
 function expectedOf(control) {
@@ -165,25 +180,32 @@ async function main() {
       n.attributes['container-live'] === 'polite' && n.text === text);
 
     // The menu.
-    const menu = await tree();
-    for (const c of await layout('frmPrincipal')) {
-      const node = byId(menu, 'frmPrincipal', c.name);
-      assert.deepEqual([node.role, node.name], ['push button', c.text.replace('&', '')]);
-    }
+    const menuButtons = await layout('frmPrincipal');
+    await settled(async () => {
+      const menu = await tree();
+      for (const c of menuButtons) {
+        const node = byId(menu, 'frmPrincipal', c.name);
+        assert.deepEqual([node.role, node.name], ['push button', c.text.replace('&', '')]);
+      }
+    });
     await checkTabOrder('frmPrincipal');
 
     // The forward screen, started; a bar's step heard as its new value; the result.
     await tab.focus('#frmPrincipal-cmdDirecta');
     await press('Enter');
     await press('p', 'Alt');
-    await checkControls('frmDirecta');
-    assert.ok(liveRegion(await tree(), 'x 0, y 18, z 12'), 'the forward result in a polite live region');
+    await settled(async () => {
+      const nodes = await checkControls('frmDirecta');
+      assert.ok(liveRegion(nodes, 'x 0, y 18, z 12'), 'the forward result in a polite live region');
+    });
     await tab.focus('#frmDirecta-vshombro');
     await press('ArrowUp');
-    const stepped = await checkControls('frmDirecta');
-    assert.deepEqual(byId(stepped, 'frmDirecta', 'vshombro').value, [91, 45, 120]);
     const result = await tab.$eval('#frmDirecta .resultado', (e) => e.textContent);
-    assert.ok(liveRegion(stepped, result), `the forward result "${result}" in a polite live region`);
+    await settled(async () => {
+      const nodes = await checkControls('frmDirecta');
+      assert.deepEqual(byId(nodes, 'frmDirecta', 'vshombro').value, [91, 45, 120]);
+      assert.ok(liveRegion(nodes, result), `the forward result "${result}" in a polite live region`);
+    });
     await checkTabOrder('frmDirecta');
     await press('s', 'Alt');
 
@@ -191,14 +213,18 @@ async function main() {
     await tab.focus('#frmPrincipal-cmdInversa');
     await press('Enter');
     await press('i', 'Alt');
-    const started = await checkControls('frmInversa');
-    assert.ok(liveRegion(started, 'SI hay solución'), 'the verdict in a polite live region');
-    assert.deepEqual(byId(started, 'frmInversa', 'vsX').value, [18, 0, 30]);
+    await settled(async () => {
+      const nodes = await checkControls('frmInversa');
+      assert.ok(liveRegion(nodes, 'SI hay solución'), 'the verdict in a polite live region');
+      assert.deepEqual(byId(nodes, 'frmInversa', 'vsX').value, [18, 0, 30]);
+    });
     await tab.focus('#frmInversa-vsX');
     await press('End');
-    const out = await checkControls('frmInversa');
-    assert.deepEqual(byId(out, 'frmInversa', 'vsX').value, [0, 0, 30]);
-    assert.ok(liveRegion(out, 'NO hay solución'), 'the new verdict in the polite live region');
+    await settled(async () => {
+      const nodes = await checkControls('frmInversa');
+      assert.deepEqual(byId(nodes, 'frmInversa', 'vsX').value, [0, 0, 30]);
+      assert.ok(liveRegion(nodes, 'NO hay solución'), 'the new verdict in the polite live region');
+    });
     await checkTabOrder('frmInversa');
     assert.deepEqual(errors, []);
   } finally {
