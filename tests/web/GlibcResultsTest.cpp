@@ -8,7 +8,10 @@
 #include <QTest>
 #include <bit>
 #include <cmath>
+#include <fstream>
+#include <sstream>
 
+#include "GlibcCode.h"
 #include "GlibcResults.h"
 
 using namespace cinematica;
@@ -40,10 +43,25 @@ class GlibcResultsTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void initTestCase();
     void listedResultsAreGlibcs_data();
     void listedResultsAreGlibcs();
     void listedAtan2ResultsAreGlibcs();
 };
+
+// Where this machine's glibc takes the other code, its results are not those the table
+// lists, and the page agrees with the desktops that take the code it was made for.
+void GlibcResultsTest::initTestCase() {
+    std::ifstream in(CINEMATICA_GLIBC_TABLE, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    QVERIFY2(!text.str().empty(), CINEMATICA_GLIBC_TABLE);
+    if (!test::tableIsForThisMachine(text.str())) {
+        const std::string why = "the table is " + test::madeLine(text.str()) +
+                                "; this machine takes " + test::glibcCode();
+        QSKIP(why.c_str());
+    }
+}
 
 void GlibcResultsTest::listedResultsAreGlibcs_data() {
     QTest::addColumn<OneArgument>("f");

@@ -11,11 +11,7 @@
 // every call of sin, cos, tan, atan, acos and atan2 noted (LibmRecorder.h), then holds
 // the C library's result for each distinct argument to the nearest double
 // (ExceptionTable.h). It prints what it met and found, and how long each part took.
-#include <gnu/libc-version.h>
 #include <sched.h>
-#if defined(__x86_64__)
-#include <sys/platform/x86.h>
-#endif
 
 #include <algorithm>
 #include <chrono>
@@ -27,6 +23,7 @@
 #include <thread>
 
 #include "ExceptionTable.h"
+#include "GlibcCode.h"
 #include "ScreenSweep.h"
 
 using namespace cinematica::test;
@@ -37,28 +34,35 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Which glibc the table is for. On x86-64 glibc picks the code of these functions by the
-// processor: where FMA and AVX2 are there it takes a build of the same routines with fused
-// multiply-adds, whose last bits differ for some arguments (over the bars' values the two
-// tables share 108 of their 140 and 153 entries), so a table holds for one of them.
-std::string glibcCode() {
-    std::string code = std::string("glibc ") + gnu_get_libc_version();
-#if defined(__x86_64__)
-    code += CPU_FEATURE_ACTIVE(FMA) && CPU_FEATURE_ACTIVE(AVX2)
-                ? ", its code for processors with FMA and AVX2"
-                : ", its code for processors without FMA or AVX2";
-#endif
-    return code + ".";
+// A table made for the other glibc code is not this machine's to check or to be held to:
+// the page carries the one table, and on this processor the desktop's last bits are not
+// those it was made for. Tests take this status as skipped.
+constexpr int kOtherGlibcCode = 77;
+
+std::string fileText(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
-// The line of a table that says which glibc it is for, its second.
-std::string madeLine(const std::string& text) {
-    const std::size_t start = text.find('\n') + 1;
-    return text.substr(start, text.find('\n', start) - start);
+// Whether the table in `text` is for this machine's glibc code; says why not.
+bool forThisMachine(const std::string& file, const std::string& text) {
+    if (tableIsForThisMachine(text)) {
+        return true;
+    }
+    const std::string here = "// For " + glibcCode();
+    std::printf(
+        "%s is made for\n  %s\nthis machine takes\n  %s\nso its desktop's last bits are "
+        "not the page's here: skipped\n",
+        file.c_str(), madeLine(text).c_str(), here.c_str());
+    return false;
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: trig-exceptions write|check FILE [CALLS]\n");
+    std::fprintf(stderr,
+                 "usage: trig-exceptions write|check FILE [CALLS]\n"
+                 "       trig-exceptions matches FILE\n");
     return 2;
 }
 
@@ -70,6 +74,9 @@ int main(int argc, char** argv) {
     }
     const std::string mode = argv[1];
     const std::string file = argv[2];
+    if (mode == "matches" && argc == 3) {
+        return forThisMachine(file, fileText(file)) ? 0 : kOtherGlibcCode;
+    }
     if (mode != "write" && mode != "check") {
         return usage();
     }
@@ -139,13 +146,10 @@ int main(int argc, char** argv) {
         std::printf("%zu entries written to %s\n", listed, file.c_str());
         return 0;
     }
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream present;
-    present << in.rdbuf();
-    if (present.str() != source) {
-        if (madeLine(present.str()) != madeLine(source)) {
-            std::fprintf(stderr, "%s is\n  %s\nthis machine's table would be\n  %s\n", file.c_str(),
-                         madeLine(present.str()).c_str(), madeLine(source).c_str());
+    const std::string present = fileText(file);
+    if (present != source) {
+        if (!forThisMachine(file, present)) {
+            return kOtherGlibcCode;
         }
         std::fprintf(stderr,
                      "%s is not the table this build's screens and C library give: rewrite it "

@@ -14,7 +14,8 @@
 // square root near 1 amplifies a last-bit difference of its cosine); they are counted
 // and the first listed, but their verdicts, candidates and every readout a screen would
 // show must be the same.
-// Usage: node arithmetic_test.js chromium|firefox build/web/cinematica.html cinematica-calc
+// Usage: node arithmetic_test.js chromium|firefox build/web/cinematica.html cinematica-calc \
+//        trig-exceptions web/GlibcResultTable.cpp
 'use strict';
 
 const { spawnSync } = require('child_process');
@@ -241,20 +242,37 @@ async function compareForward(tab, program, what, poses, report, exact) {
   return { cases: poses.length, numbers: poses.length * 12 };
 }
 
+// Whether this machine's glibc takes the code the page's table of its results is made
+// for (trig-exceptions matches): on x86-64 glibc picks its routines by the processor, and
+// the last bits of the two builds differ. Where it does not, the desktop here is not the
+// one the page agrees with, and the bars' sweeps are held to what the typed values are.
+function desktopOfTheTable(tool, table) {
+  const result = spawnSync(tool, ['matches', table], { encoding: 'utf8' });
+  if (result.status === 0) {
+    return true;
+  }
+  if (result.status === 77) {
+    console.log(result.stdout.trim());
+    return false;
+  }
+  throw new Error(`${tool} matches ${table}: ${result.stderr || result.error || result.status}`);
+}
+
 async function main() {
   const name = browserName();
-  const [file, program] = process.argv.slice(3);
+  const [file, program, tool, table] = process.argv.slice(3);
+  const exact = desktopOfTheTable(tool, table);
   const browser = await launch(name);
   const report = { failures: [], failingFields: {}, bits: [], byField: {}, largest: 0 };
   let summary = '';
   try {
     const { tab } = await openPage(browser, fileUrl(file));
 
-    const inverse = await compareInverse(tab, program, 'inversa', inverseTargets(), report, true);
-    const forward = await compareForward(tab, program, 'directa', forwardPoses(), report, true);
+    const inverse = await compareInverse(tab, program, 'inversa', inverseTargets(), report, exact);
+    const forward = await compareForward(tab, program, 'directa', forwardPoses(), report, exact);
     const bars = `${name}: ${inverse.cases} targets (${inverse.solved} with a solution) and ` +
                  `${forward.cases} poses of the bars, ${inverse.numbers + forward.numbers} ` +
-                 'numbers: every bit the same';
+                 `numbers: ${exact ? 'every bit the same' : 'held as typed values (other glibc code)'}`;
 
     const targets = await compareInverse(tab, program, 'inversa tecleada', typedTargets(100000),
                                          report, false);
