@@ -20,10 +20,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 export CINEMATICA_LAYOUT=${CINEMATICA_LAYOUT:-$(dirname "$program")/cinematica-layout.tsv}
 
 source "$here/../../scripts/x-session.sh"
-# The accessibility bus puts its socket in the bus session's XDG_RUNTIME_DIR, or else
-# in ~/.cache/at-spi, where a session running beside this one would take it over.
-export XDG_RUNTIME_DIR=$out/logs/runtime
-mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
 x_session_dbus "$@"
 rm -f "$out"/*.png "$out"/*.json
 x_session_start desktop_screens "$out/logs" import
