@@ -12,10 +12,12 @@
 // forward screen's bars and the inverse screen's whole-number targets lead to
 // (GlibcResults.h), and returns glibc's result there. Elsewhere it computes the value in
 // quadruple precision (113 bits, musl's long double functions) and rounds that once to
-// double: the nearest double, which is glibc's too. For every value the bars can produce
-// the page therefore computes what the desktop computes, bit for bit; for a typed target
-// with decimals or a call of the page's API outside that domain it gives the nearest
-// double, which may differ from glibc's in the last bit in rare cases.
+// double: the nearest double, which for the arguments the bars lead to is glibc's too.
+// For every value the bars can produce the page therefore computes what the desktop
+// computes, bit for bit (the desktop on a processor with FMA and AVX2, whose glibc code
+// the table is of); for a typed target with decimals or a call of the page's API
+// outside that domain it gives the nearest double, which may differ from glibc's in the
+// last bit in rare cases.
 //
 // Defined here, they replace the C library's for every caller in the module.
 #include <cmath>
