@@ -6,6 +6,7 @@
 # controls' places are read from the live window over AT-SPI (NAME.json):
 #   menu        the main menu as it opens
 #   creditos    the credits screen
+#   directa-inicio  the forward screen as it opens: its drawing area empty
 #   directa     the forward screen after "&Procesar" and a few arrow clicks on each bar
 #   inversa-si  the inverse screen after "&Iniciar" and a few clicks on y and z
 #   inversa-no  then x down to 0: "NO hay solución", the drawing left as it was
@@ -53,6 +54,7 @@ click_control "$cred" frmCreditos cmdSalir
 menu=$(window '^Menu Principal$')
 click_control "$menu" frmPrincipal cmdDirecta
 fwd=$(window 'Directa$')
+grab "$fwd" 'Cinemática Directa' directa-inicio
 click_control "$fwd" frmDirecta cmdIni
 # Waist +3, shoulder -4, elbow +5, wrist +2; the browser test clicks the same arrows.
 click_control "$fwd" frmDirecta vsCintura up 3
