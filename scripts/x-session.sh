@@ -50,6 +50,9 @@ x_session_stop() {
         wait "${x_session_pids[i]}" 2>/dev/null || true
     done
     x_session_pids=()
+    if [[ -n ${X_SESSION_BUS_DIR:-} ]]; then
+        rm -rf "$X_SESSION_BUS_DIR"
+    fi
 }
 
 x_session_fail() {
@@ -65,6 +68,12 @@ x_session_dbus() {
         command -v dbus-run-session >/dev/null ||
             x_session_fail "dbus-run-session is missing; install it with scripts/install-deps.sh test"
         export X_SESSION_ON_BUS=1
+        # The accessibility bus, which the session bus starts on first use, puts its socket
+        # in the XDG_RUNTIME_DIR it is started with, or else in ~/.cache/at-spi: one path
+        # for all the user's sessions, where a session started beside this one would take
+        # it over. So the bus starts with a folder of this session's own, removed at the end.
+        X_SESSION_BUS_DIR=$(mktemp -d "${TMPDIR:-/tmp}/x-session-bus.XXXXXX")
+        export X_SESSION_BUS_DIR XDG_RUNTIME_DIR=$X_SESSION_BUS_DIR
         exec dbus-run-session -- "$0" "$@"
     fi
 }

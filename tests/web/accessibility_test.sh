@@ -14,10 +14,6 @@ logs=${3:?folder for the logs}
 here=$(cd "$(dirname "$0")" && pwd)
 
 source "$here/../../scripts/x-session.sh"
-# The accessibility bus puts its socket in the bus session's XDG_RUNTIME_DIR, or else
-# in ~/.cache/at-spi, where a session running beside this one would take it over.
-export XDG_RUNTIME_DIR=$logs/runtime
-mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
 x_session_dbus "$@"
 x_session_start accessibility_test "$logs"
 

@@ -6,6 +6,7 @@
 # controls' places are read from the live window over AT-SPI (NAME.json):
 #   menu        the main menu as it opens
 #   creditos    the credits screen
+#   directa-inicio  the forward screen as it opens: its drawing area empty
 #   directa     the forward screen after "&Procesar" and a few arrow clicks on each bar
 #   inversa-si  the inverse screen after "&Iniciar" and a few clicks on y and z
 #   inversa-no  then x down to 0: "NO hay solución", the drawing left as it was
@@ -20,10 +21,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 export CINEMATICA_LAYOUT=${CINEMATICA_LAYOUT:-$(dirname "$program")/cinematica-layout.tsv}
 
 source "$here/../../scripts/x-session.sh"
-# The accessibility bus puts its socket in the bus session's XDG_RUNTIME_DIR, or else
-# in ~/.cache/at-spi, where a session running beside this one would take it over.
-export XDG_RUNTIME_DIR=$out/logs/runtime
-mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
 x_session_dbus "$@"
 rm -f "$out"/*.png "$out"/*.json
 x_session_start desktop_screens "$out/logs" import
@@ -57,6 +54,7 @@ click_control "$cred" frmCreditos cmdSalir
 menu=$(window '^Menu Principal$')
 click_control "$menu" frmPrincipal cmdDirecta
 fwd=$(window 'Directa$')
+grab "$fwd" 'Cinemática Directa' directa-inicio
 click_control "$fwd" frmDirecta cmdIni
 # Waist +3, shoulder -4, elbow +5, wrist +2; the browser test clicks the same arrows.
 click_control "$fwd" frmDirecta vsCintura up 3

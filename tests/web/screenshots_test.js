@@ -1,10 +1,10 @@
 // The page's four screens beside the desktop program's, state by state: the menu, the
-// credits, the forward screen after "Procesar" and a few arrow clicks, the inverse screen
-// after "Iniciar" and a few clicks with a solution, then without one. The desktop's
-// pictures and control places come from desktop_screens.sh (the program on a 1920x1080
-// virtual display, its kinematics windows maximised); the page takes the same steps in a
-// viewport of the maximised window's client area. Fonts and native control faces differ
-// between Qt and a browser; everything else must not:
+// credits, the forward screen as it opens and after "Procesar" and a few arrow clicks,
+// the inverse screen after "Iniciar" and a few clicks with a solution, then without
+// one. The desktop's pictures and control places come from desktop_screens.sh (the
+// program on a 1920x1080 virtual display, its kinematics windows maximised); the page
+// takes the same steps in a viewport of the maximised window's client area. Fonts and
+// native control faces differ between Qt and a browser; everything else must not:
 //   - the window's caption and client size;
 //   - every control: the same role, name (caption) and enabled state, a box the same
 //     text, and its rectangle on the page within a pixel of the desktop widget's;
@@ -463,6 +463,9 @@ async function main() {
     await tab.click('#frmCreditos-cmdSalir');
 
     await tab.click('#frmPrincipal-cmdDirecta');
+    await tab.mouse.move(size[0] - 1, size[1] - 1);
+    // Before the start nothing is drawn: the background alone, sampled all over.
+    await compare({ name: 'directa-inicio', screen: 'frmDirecta' });
     await tab.click('#frmDirecta-cmdIni');
     await clickTimes(tab, up('frmDirecta', 'vsCintura'), 3);
     await clickTimes(tab, down('frmDirecta', 'vshombro'), 4);
