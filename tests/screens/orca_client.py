@@ -12,67 +12,20 @@ button's new caption is spoken on the press. Orca's own words (role names,
 "seleccionado") are matched loosely; numbers, verdicts and captions exactly.
 
 Usage: orca_client.py PROGRAM LOG_DIR ORDER      (ORDER: orca-first or program-first)
-       orca_client.py --launch-orca DEBUG_FILE   (Orca itself, with its debug log
-                                                  written line by line)
 """
 
-import builtins
-import datetime
 import os
 import re
-import runpy
 import signal
 import subprocess
 import sys
 import time
 import unittest
 
-# Orca writes its debug log through a buffered file; written line by line, the log can be
-# followed while Orca runs.
-if len(sys.argv) == 3 and sys.argv[1] == "--launch-orca":
-    debug_file = sys.argv[2]
-    plain_open = builtins.open
-
-    def line_buffered_open(file, mode="r", *args, **kwargs):
-        if file == debug_file and "w" in mode:
-            return plain_open(file, mode, buffering=1, encoding="utf-8")
-        return plain_open(file, mode, *args, **kwargs)
-
-    builtins.open = line_buffered_open
-    sys.argv = ["orca", "--debug-file", debug_file]
-    runpy.run_path("/usr/bin/orca", run_name="__main__")
-    sys.exit(0)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from orca_session import Listening, Orca, notification, stop_processes, wait_until  # noqa: E402
 
 PROGRAM, LOGS, ORDER = sys.argv[1:4]
-ORCA_LOG = os.path.join(LOGS, "orca.log")
-SPOKEN = re.compile(r"^(\d\d:\d\d:\d\d\.\d{6}) - SPEECH OUTPUT: '(.*?)'(?: |\{|$)")
-
-
-def now():
-    return datetime.datetime.now().strftime("%H:%M:%S.%f")
-
-
-def spoken_since(stamp):
-    """What Orca has spoken since the time stamp, one utterance a line, in order."""
-    lines = []
-    try:
-        with open(ORCA_LOG, encoding="utf-8", errors="replace") as log:
-            for line in log:
-                match = SPOKEN.match(line)
-                if match and match.group(1) >= stamp:
-                    lines.append(match.group(2))
-    except FileNotFoundError:
-        pass
-    return lines
-
-
-def wait_until(check, timeout=10.0):
-    end = time.monotonic() + timeout
-    while time.monotonic() < end:
-        if check():
-            return True
-        time.sleep(0.05)
-    return False
 
 
 def visible_window(title):
@@ -81,16 +34,12 @@ def visible_window(title):
     return found[0] if found else None
 
 
-def notification(text):
-    """How Orca speaks a notification: its role, then its text."""
-    return re.compile(r"^notificación " + re.escape(text) + r"\.?$")
-
-
 class Session:
     """The program and Orca, started in the order asked for, ended by their process ids."""
 
     def __init__(self):
         self.processes = []
+        self.orca = Orca(LOGS)
 
     def start_program(self):
         # Spanish number formats, as a Spanish-speaking student's desktop has them; Qt
@@ -104,38 +53,19 @@ class Session:
             raise AssertionError("the menu did not appear")
 
     def start_orca(self):
-        stamp = now()
-        # Orca's messages in Spanish (gettext reads LANGUAGE); the C library's locale is
-        # one every machine has, and speech-dispatcher needs a locale that exists.
-        env = dict(os.environ, LANGUAGE="es", LANG="C.UTF-8")
-        env.pop("LC_ALL", None)
-        log = open(os.path.join(LOGS, "orca.out"), "w")
-        # Orca holds the tests' lock as long as it lives (orca_test.sh).
-        lock = os.environ.get("ORCA_TEST_LOCK_FD", "")
-        self.processes.append(
-            subprocess.Popen([sys.executable, __file__, "--launch-orca", ORCA_LOG], env=env,
-                             stdout=log, stderr=log,
-                             pass_fds=(int(lock),) if lock.isdigit() else ()))
-        if not wait_until(lambda: "Lector de pantalla activado." in spoken_since(stamp), 30):
-            raise AssertionError(f"Orca did not start; see {ORCA_LOG}")
+        stamp = self.orca.start()
+        self.processes.append(self.orca.process)
         return stamp
 
     def stop(self):
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                process.send_signal(signal.SIGTERM)
-        for process in reversed(self.processes):
-            try:
-                process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
+        stop_processes(self.processes)
 
 
-class Heard(unittest.TestCase):
+class Heard(Listening):
     """One walk through the program by keyboard; the cases run in the order of their names."""
 
     session = Session()
+    orca = session.orca
     started = None
 
     @classmethod
@@ -162,41 +92,7 @@ class Heard(unittest.TestCase):
         wait_until(lambda: visible_window("Menu Principal"), 5)
         time.sleep(1)
 
-    # Helpers ----------------------------------------------------------------------------
-
-    def key(self, *keys, until, settle=0.5, timeout=8.0):
-        """Sends the keys and gives what Orca spoke after them: until the expected text (a
-        regular expression, or a list of them, heard in that order) is heard, and then
-        for a while longer, so that anything spoken twice is heard too."""
-        stamp = now()
-        subprocess.run(["xdotool", "key", "--delay", "60", *keys], check=True)
-        patterns = [re.compile(p) if isinstance(p, str) else p
-                    for p in (until if isinstance(until, list) else [until])]
-
-        def heard_in_order():
-            lines = spoken_since(stamp)
-            at = 0
-            for pattern in patterns:
-                while at < len(lines) and not pattern.search(lines[at]):
-                    at += 1
-                if at == len(lines):
-                    return False
-                at += 1
-            return True
-
-        self.assertTrue(wait_until(heard_in_order, timeout),
-                        f"after {' '.join(keys)}: not heard {[p.pattern for p in patterns]} in "
-                        f"{spoken_since(stamp)}")
-        time.sleep(settle)
-        return spoken_since(stamp)
-
-    def heard_once(self, lines, pattern):
-        found = [line for line in lines if pattern.search(line)]
-        self.assertEqual(len(found), 1, f"{pattern.pattern!r} in {lines}")
-
-    def not_heard(self, lines, pattern):
-        self.assertFalse([line for line in lines if pattern.search(line)],
-                         f"{pattern.pattern!r} in {lines}")
+    # Helpers ------------------------------------------------------------------------------
 
     def tab_to_box(self, text):
         """Tab to the next box: it is read with its whole text, selected as the focus
@@ -208,8 +104,8 @@ class Heard(unittest.TestCase):
     def test_1_menu(self):
         # Started either way, Orca reads the menu and its focused button.
         self.assertTrue(wait_until(lambda: any(
-            line.startswith("Créditos") for line in spoken_since(self.started))),
-            spoken_since(self.started))
+            line.startswith("Créditos") for line in self.orca.spoken_since(self.started))),
+            self.orca.spoken_since(self.started))
         self.key("Tab", until=r"^Cinematica Directa")
         self.key("shift+Tab", until=r"^Créditos")
 

@@ -15,22 +15,10 @@ logs=${2:?folder for the logs}
 order=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)
 
+source "$here/../support/orca-session.sh"
+
 if [[ -z $order ]]; then
-    command -v orca >/dev/null ||
-        { echo "orca_test: orca is missing; install it with scripts/install-deps.sh test" >&2; exit 1; }
-    # Each run's Orca holds the lock too (orca_client.py hands it on), so the lock is
-    # free only once no Orca of these tests is left.
-    exec {lock}>/tmp/cinematica-orca-test.lock
-    flock -w 900 "$lock" || { echo "orca_test: another Orca test held the lock too long" >&2; exit 1; }
-    export ORCA_TEST_LOCK_FD=$lock
-    for _ in $(seq 60); do
-        pgrep -u "$(id -u)" -x orca >/dev/null || break
-        sleep 1
-    done
-    if pgrep -u "$(id -u)" -x orca >/dev/null; then
-        echo "orca_test: another Orca runs for this user; Orca would not start beside it" >&2
-        exit 1
-    fi
+    orca_session_lock orca_test
     status=0
     for order in orca-first program-first; do
         echo "== $order"
@@ -46,28 +34,13 @@ if [[ -z $order ]]; then
     exit $status
 fi
 
-# A home of the run's own, also for the services the session bus starts; the desktop
-# settings (among them the accessibility switch that Orca turns on) are kept in memory,
-# so nothing is written to the user's own.
-if [[ -z ${X_SESSION_ON_BUS:-} ]]; then
-    rm -rf "$logs"
-    mkdir -p "$logs/home"
-fi
-export HOME=$logs/home
-export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share XDG_CACHE_HOME=$HOME/.cache
-export GSETTINGS_BACKEND=memory
-unset AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+orca_session_home "$logs"
 
 source "$here/../../scripts/x-session.sh"
 x_session_dbus "$@"
 x_session_start orca_test "$logs"
 touch "$logs/session-started"
 
-mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher"
-cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<CONF
-AddModule "dummy" "sd_dummy" ""
-DefaultModule dummy
-LogDir "$logs/speech-dispatcher"
-CONF
+orca_session_speech "$logs"
 
 /usr/bin/python3 -W ignore::DeprecationWarning "$here/orca_client.py" "$program" "$logs" "$order"
