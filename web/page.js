@@ -148,14 +148,26 @@ var CinematicaPagina = (function () {
     thumb.style.top = Math.round(room * at) + 'px';
   }
 
-  // The forward screen's result, read out when it changes: the three readouts in one.
+  // The forward screen's result, the three readouts in one, read out once the steps have
+  // settled: each step sets the readouts one by one, and of a held key or a run of steps
+  // the student is to hear the last gripper base only, as the desktop says it, 700 ms
+  // after the last change. A result the same as the last one is not read again, and
+  // what the screen's steps set while it is not shown (its load) is not read at all.
+  var kSettleMilliseconds = 700;
+
   function announceResult(screen) {
     var region = screen.querySelector('.resultado');
-    if (!region) {
+    if (!region || screen.hidden) {
       return;
     }
-    var value = function (name) { return document.getElementById(screen.id + '-' + name).value; };
-    region.textContent = 'x ' + value('cx') + ', y ' + value('cy') + ', z ' + value('cz');
+    clearTimeout(region.settling);
+    region.settling = setTimeout(function () {
+      var value = function (name) { return document.getElementById(screen.id + '-' + name).value; };
+      var text = 'x ' + value('cx') + ', y ' + value('cy') + ', z ' + value('cz');
+      if (region.textContent !== text) {
+        region.textContent = text;
+      }
+    }, kSettleMilliseconds);
   }
 
   function build(name) {

@@ -200,7 +200,11 @@ async function main() {
     });
     await tab.focus('#frmDirecta-vshombro');
     await press('ArrowUp');
-    const result = await tab.$eval('#frmDirecta .resultado', (e) => e.textContent);
+    // The result as the boxes show it; the live region takes it once the step settles.
+    const result = await tab.evaluate(() => {
+      const box = (name) => document.getElementById(`frmDirecta-${name}`).value;
+      return `x ${box('cx')}, y ${box('cy')}, z ${box('cz')}`;
+    });
     await settled(async () => {
       const nodes = await checkControls('frmDirecta');
       assert.deepEqual(byId(nodes, 'frmDirecta', 'vshombro').value, [91, 45, 120]);

@@ -73,8 +73,10 @@ async function main() {
     await tab.keyboard.press('PageDown');
     assert.equal(await value('frmDirecta', 'txtcintura'), '-5');
     assert.deepEqual(await values('frmDirecta', ['cx', 'cy', 'cz']), expected);
-    assert.equal(await tab.$eval('#frmDirecta .resultado', (e) => e.textContent),
-                 `x ${expected[0]}, y ${expected[1]}, z ${expected[2]}`);
+    // The result for a screen reader follows once the steps have settled.
+    const spoken = `x ${expected[0]}, y ${expected[1]}, z ${expected[2]}`;
+    await tab.waitForFunction((text) =>
+      document.querySelector('#frmDirecta .resultado').textContent === text, { timeout: 5000 }, spoken);
     // The gripper, then Home.
     await tab.click('#frmDirecta-cmdPinza');
     assert.equal(await value('frmDirecta', 'cmdPinza'), 'Abrir Pinza');
