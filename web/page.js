@@ -153,6 +153,7 @@ var CinematicaPagina = (function () {
   // the student is to hear the last gripper base only, as the desktop says it, 700 ms
   // after the last change. A result the same as the last one is not read again, and
   // what the screen's steps set while it is not shown (its load) is not read at all.
+  // Leaving the screen empties the region, as the verdict's below.
   var kSettleMilliseconds = 700;
 
   function announceResult(screen) {
@@ -164,10 +165,37 @@ var CinematicaPagina = (function () {
     region.settling = setTimeout(function () {
       var value = function (name) { return document.getElementById(screen.id + '-' + name).value; };
       var text = 'x ' + value('cx') + ', y ' + value('cy') + ', z ' + value('cz');
-      if (region.textContent !== text) {
-        region.textContent = text;
+      if (region.dataset.last !== text) {
+        region.dataset.last = text;
+        // Left before the steps settled: nothing is read, as the screen is gone.
+        region.textContent = screen.hidden ? '' : text;
       }
     }, kSettleMilliseconds);
+  }
+
+  // The inverse screen's verdict, read out when it changes: a live region of its own
+  // beside the label, which the label's caption does not fill while the screen is
+  // hidden, so that showing the screen reads nothing; a verdict that stays is not read
+  // again. Leaving the screen empties the region: a browser reads a live region's text
+  // again as its screen shows.
+  function announceVerdict(screen, text) {
+    var region = screen.querySelector('.veredicto');
+    if (!region || screen.hidden || region.dataset.last === text) {
+      return;
+    }
+    region.dataset.last = text;
+    region.textContent = text;
+  }
+
+  // The next control Tab reaches after the element on its screen, if any.
+  function nextTabStop(element) {
+    var stops = Array.prototype.filter.call(
+      element.closest('section').querySelectorAll('.control'),
+      function (e) { return !e.disabled && e.tabIndex >= 0 && e.getAttribute('aria-disabled') !== 'true'; });
+    var after = stops.filter(function (e) {
+      return element.compareDocumentPosition(e) & Node.DOCUMENT_POSITION_FOLLOWING;
+    });
+    return after[0] || stops[0] || null;
   }
 
   function build(name) {
@@ -210,7 +238,18 @@ var CinematicaPagina = (function () {
         element.type = 'button';
         setCaption(element, c.text);
         element.disabled = !c.enabled;
-        element.addEventListener('click', function () { screens.click(name, c.name); });
+        element.addEventListener('click', function () {
+          var focused = document.activeElement === element;
+          screens.click(name, c.name);
+          // A button its own press turns off hands the focus on to the next control, as
+          // on the desktop ("Procesar", "Iniciar"); the browser would leave it nowhere.
+          if (focused && element.disabled) {
+            var next = nextTabStop(element);
+            if (next) {
+              next.focus();
+            }
+          }
+        });
       } else if (c.kind === 'bar') {
         element = makeBar(name, c);
       } else if (c.kind === 'entry' || c.kind === 'readout') {
@@ -225,13 +264,11 @@ var CinematicaPagina = (function () {
         element = document.createElement('label');
         element.className = 'etiqueta';
         element.textContent = c.text;
-        // The verdict is read out as it changes. A fixed label is named by its caption,
-        // as on the desktop, and its tooltip becomes its description (left to itself, a
-        // browser would name it by the tooltip).
-        if (c.name === 'lblSol') {
-          element.setAttribute('role', 'status');
-          element.setAttribute('aria-live', 'polite');
-        } else {
+        // A fixed label is named by its caption, as on the desktop, and its tooltip
+        // becomes its description (left to itself, a browser would name it by the
+        // tooltip). The verdict, whose text changes, is named by its text; its live
+        // region is made below.
+        if (c.name !== 'lblSol') {
           element.setAttribute('aria-label', c.text);
         }
       } else {
@@ -272,12 +309,14 @@ var CinematicaPagina = (function () {
       }
       client.append(element);
     });
-    if (name === 'frmDirecta') {
-      var result = document.createElement('div');
-      result.className = 'resultado solo-lector';
-      result.setAttribute('role', 'status');
-      result.setAttribute('aria-live', 'polite');
-      client.append(result);
+    // The forward screen's result and the inverse screen's verdict, for screen readers.
+    var live = { frmDirecta: 'resultado', frmInversa: 'veredicto' }[name];
+    if (live) {
+      var region = document.createElement('div');
+      region.className = live + ' solo-lector';
+      region.setAttribute('role', 'status');
+      region.setAttribute('aria-live', 'polite');
+      client.append(region);
     }
     screen.addEventListener('focusin', function (e) { screen.lastFocus = e.target; });
     document.getElementById('pantallas').append(screen);
@@ -353,6 +392,9 @@ var CinematicaPagina = (function () {
         }
       } else {
         element.textContent = text;
+        if (element.dataset.control === 'lblSol') {
+          announceVerdict(element.closest('section'), text);
+        }
       }
     },
     ponerColor: function (element, bgr) {
@@ -361,7 +403,9 @@ var CinematicaPagina = (function () {
     mostrarBarra: showBar,
     mostrar: show,
     ocultar: function (name) {
-      section(name).hidden = true;
+      var screen = section(name);
+      screen.hidden = true;
+      screen.querySelectorAll('[aria-live]').forEach(function (r) { r.textContent = ''; });
       shown = null;
     },
     terminar: function () {

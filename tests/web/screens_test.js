@@ -126,7 +126,8 @@ async function main() {
     assert.equal(await attribute('frmInversa', 'vsZ', 'role'), 'slider');
     assert.deepEqual(await Promise.all(['aria-valuenow', 'aria-valuemax', 'aria-valuemin']
       .map((a) => attribute('frmInversa', 'vsZ', a))), ['13', '30', '-30']);
-    assert.equal(await attribute('frmInversa', 'lblSol', 'aria-live'), 'polite');
+    assert.deepEqual(await tab.$eval('#frmInversa .veredicto', (e) => [e.getAttribute('aria-live'), e.textContent]),
+                     ['polite', 'SI hay solución']);
     assert.equal(await attribute('frmDirecta', 'cx', 'aria-readonly'), 'true');
     assert.equal(await tab.$eval('#frmDirecta-cx', (e) => e.readOnly), true);
     assert.equal(await tab.$eval('#frmInversa-txtX', (e) => e.readOnly), false);
