@@ -3,6 +3,8 @@
 // with one JSON line on stdout:
 //   value SELECTOR    the element's value (a box) or its text
 //   title             the page's title (the screen shown)
+//   focus             the id of the element that holds the focus
+//   errors            the page's uncaught errors so far
 // The browser closes when stdin ends.
 // Usage: node orca_browser.js chromium|firefox PAGE WIDTH HEIGHT
 'use strict';
@@ -28,6 +30,8 @@ async function main() {
         answer = { value: await tab.$eval(argument, (e) => ('value' in e && e.tagName === 'INPUT' ? e.value : e.textContent)) };
       } else if (command === 'title') {
         answer = { value: await tab.title() };
+      } else if (command === 'focus') {
+        answer = { value: await tab.evaluate(() => document.activeElement && document.activeElement.id) };
       } else if (command === 'errors') {
         answer = { value: errors };
       } else {

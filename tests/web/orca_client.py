@@ -5,9 +5,12 @@ the browser; the keys go to the browser's window through xdotool, as a user's do
 
 On the forward screen after "Procesar": an arrow key on a focused bar speaks the bar's
 new value, and the gripper base, as the boxes show it, is spoken once after the step
-settles; Tab onto a read-only box reads its text. On the inverse screen each new verdict
-is spoken once when it changes, and a verdict that stays is not spoken again. Orca's own
-words (role names) are matched loosely; numbers, verdicts and captions exactly.
+settles, of a burst of steps only the last; Tab onto a read-only box reads its text and
+that it is read-only; the screen opened again reads no result. On the inverse screen
+nothing of the verdict is read as it opens, and each new verdict is spoken once when it
+changes, a verdict that stays not again. A start button hands the focus on to the
+wrist's box. Orca's own words (role names) are matched loosely; numbers, verdicts and
+captions exactly.
 
 Usage: orca_client.py chromium|firefox PAGE LOG_DIR   (through orca_test.sh)
 """
@@ -25,6 +28,11 @@ from orca_session import Listening, Orca, notification, stop_processes, wait_unt
 BROWSER, PAGE, LOGS = sys.argv[1:4]
 HERE = os.path.dirname(os.path.abspath(__file__))
 WIDTH, HEIGHT = 1600, 900
+
+
+def read_only_box(name, text):
+    """How Orca reads a read-only box: its name, that it is read-only, its whole text."""
+    return re.compile(rf"^{name} (.* )?sólo lectura (.* )?{re.escape(text)}( |\.?$)")
 
 
 class Browser:
@@ -111,13 +119,18 @@ class Heard(Listening):
         self.key("Tab", until=r"^Cinematica Directa")
         self.key("Return", until=r"^Procesar")
 
-        # "&Procesar": the gripper base, once.
+        # "&Procesar": the gripper base is spoken once; the focus goes on to the wrist's
+        # box. (Orca in Firefox does not read that box here: it takes the P of Alt+P
+        # for its own key to the next paragraph and leaves the focus change unread.)
         lines = self.key("alt+p", until=r"^x 0, y 18, z 12$", settle=1.2)
         self.heard_once(lines, re.compile(r"^x 0, y 18, z 12$"))
+        self.assertEqual(self.browser.ask("focus"), "frmDirecta-txtmuñeca")
 
-        # The read-only boxes: each read with its text, and read-only.
-        for name, text in [("muñeca", "0"), ("codo", "-90"), ("hombro", "90"), ("cintura", "0")]:
-            self.key("Tab", until=rf"^{name} (.* )?sólo lectura (.* )?{re.escape(text)}( |\.?$)")
+        # The read-only boxes by Tab and Shift+Tab: each read with its text, and read-only.
+        for keys, name, text in [("Tab", "codo", "-90"), ("shift+Tab", "muñeca", "0"),
+                                 ("Tab", "codo", "-90"), ("Tab", "hombro", "90"),
+                                 ("Tab", "cintura", "0")]:
+            self.key(keys, until=read_only_box(name, text))
         self.tab_to(r"^hombro (.* )?deslizador (.* )?90\.?$")
 
         # One step: the angle, then the gripper base as the boxes show it, once.
@@ -131,13 +144,26 @@ class Heard(Listening):
         self.assertRegex(self.box("frmDirecta", "cz"), r"^13[.,]8$")
         self.assertEqual(lines[-1], self.result(), lines)
         self.heard_once(lines, re.compile(r"^x "))
+
+        # Back on the screen later: no result read again as it shows.
         self.key("alt+s", until=r"^Cinematica Directa")
+        lines = self.key("Return", until=r".", settle=2.0)
+        self.assertEqual(self.browser.ask("title"), "Cinemática Directa")
+        self.not_heard(lines, re.compile(r"^x "))
+        # The menu's button Orca was on when it left the menu: not read again by Orca.
+        self.key("alt+s", until=r".", settle=1.0)
+        self.assertEqual(self.browser.ask("title"), "Menu Principal")
 
     def test_2_inverse_screen(self):
         self.key("Tab", until=r"^Cinematica Inversa")
-        self.key("Return", until=r"^Iniciar")
+        # The screen as it opens: its focused button, and no verdict before the start
+        # (the label's caption "solucion" is no verdict).
+        lines = self.key("Return", until=r"^Iniciar", settle=1.0)
+        self.not_heard(lines, re.compile(r"soluci[oó]n"))
+        # "&Iniciar": the first verdict, once; the focus goes on to the wrist's box.
         lines = self.key("alt+i", until=r"^SI hay solución$", settle=1.0)
         self.heard_once(lines, re.compile(r"hay solución"))
+        self.heard_once(lines, re.compile(r"^muñeca (.* )?-5( |\.?$)"))
         self.tab_to(r"^x (.* )?deslizador (.* )?18\.?$")
 
         # x up to 26 keeps "SI hay solución": the value alone is spoken each time.
