@@ -17,6 +17,8 @@
 # and each median's ratio to the floor's.
 # Usage: scripts/measure-real-display.sh [build-dir] [clicks per program, default 200]
 # CINEMATICA_REAL_DISPLAYS="1920x1080:1" (size:scale, space-separated) narrows the runs.
+# CINEMATICA_CLICK_STAGES=1 also prints, after each run, where each program's clicks
+# spend their time, stage by stage (bench/ClickTrace.h, scripts/click-stages.py).
 set -euo pipefail
 
 build_dir=${1:-build/bench}
@@ -58,13 +60,33 @@ for display in $displays; do
         fi
         [[ $first == 1 ]] || echo
         first=0
-        run="env QT_SCALE_FACTOR=$scale"
+        programs=(
+            "plain Qt bar and label (floor)=$floor"
+            "the same, whole window repainted=$floor --full-repaint"
+            "frmDirecta, shoulder bar=$screen directa"
+            "frmInversa, x bar=$screen inversa"
+            "frmInversa, y bar=$screen inversa vsY"
+        )
+        commands=()
+        traces=()
+        stages=()
+        if [[ -n ${CINEMATICA_CLICK_STAGES:-} ]]; then
+            stages=(-o "$runtime/clicks.tsv")
+        fi
+        for k in "${!programs[@]}"; do
+            name=${programs[$k]%%=*}
+            run="env QT_SCALE_FACTOR=$scale"
+            if [[ -n ${CINEMATICA_CLICK_STAGES:-} ]]; then
+                run+=" CINEMATICA_CLICK_TRACE=$runtime/$k.trace"
+                traces+=("$name=$runtime/$k.trace")
+            fi
+            commands+=("$name=$run ${programs[$k]#*=}")
+        done
         XDG_RUNTIME_DIR="$runtime" "$realclick" -n "$clicks" -b 20 -s "$size" "${binding[@]}" \
-            -t "real display $size, scale $scale, $where" \
-            "plain Qt bar and label (floor)=$run $floor" \
-            "the same, whole window repainted=$run $floor --full-repaint" \
-            "frmDirecta, shoulder bar=$run $screen directa" \
-            "frmInversa, x bar=$run $screen inversa" \
-            "frmInversa, y bar=$run $screen inversa vsY" 2>/dev/null
+            "${stages[@]}" -t "real display $size, scale $scale, $where" "${commands[@]}" 2>/dev/null
+        if [[ -n ${CINEMATICA_CLICK_STAGES:-} ]]; then
+            echo
+            "$(dirname "$0")/click-stages.py" "$runtime/clicks.tsv" "${traces[@]}"
+        fi
     done
 done
