@@ -117,7 +117,7 @@ def main(argv):
     print(f"{'clicks matched':{width}s}" +
           "".join(f"{len(found):>9d}" for _, _, found in columns))
     for i, (name, total, _) in enumerate(columns):
-        print(f"  {i + 1}: {name} ({total} clicks after the first tenth)")
+        print(f"  {i + 1}: {name} ({total} clicks, the first tenth left out)")
     return 0
 
 
