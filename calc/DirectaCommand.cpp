@@ -65,24 +65,10 @@ std::string screenRow(const std::vector<float>& pose) {
 }
 
 int runTsv(bool asOnScreen, Console& console) {
-    int status = exit_status::kOk;
-    TsvCases cases(console.in(), CaseReader::pose());
-    while (cases.next()) {
-        const Expected<std::vector<float>> pose = cases.values();
-        if (!pose) {
-            status = console.fail(pose.error());
-            continue;
-        }
-        console.out() << (asOnScreen ? screenRow(*pose) : row(*pose));
-        // A reader that went away or a full disk ends the run here, not at the end.
-        if (const Expected<void> good = console.outputGood(); !good) {
-            return console.fail(good.error());
-        }
-    }
-    if (const Expected<void> flushed = console.flushOutput(); !flushed) {
-        return console.fail(flushed.error());
-    }
-    return status;
+    return answerTsvCases(console, CaseReader::pose(),
+                          [asOnScreen](const std::vector<float>& pose, std::ostream& out) {
+                              out << (asOnScreen ? screenRow(pose) : row(pose));
+                          });
 }
 
 }  // namespace

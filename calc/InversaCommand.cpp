@@ -139,26 +139,12 @@ int runTsv(const PictureOptions& pictures, bool every, bool asOnScreen, Console&
     if (pictures.wanted()) {
         return runTsvPictures(pictures, console);
     }
-    int status = exit_status::kOk;
-    TsvCases cases(console.in(), CaseReader::target());
-    while (cases.next()) {
-        const Expected<std::vector<float>> target = cases.values();
-        if (!target) {
-            status = console.fail(target.error());
-            continue;
-        }
-        for (const Solution& each : solutionsFor(*target, every)) {
-            console.out() << (asOnScreen ? screenRow(*target, each) : row(*target, each));
-        }
-        // A reader that went away or a full disk ends the run here, not at the end.
-        if (const Expected<void> good = console.outputGood(); !good) {
-            return console.fail(good.error());
-        }
-    }
-    if (const Expected<void> flushed = console.flushOutput(); !flushed) {
-        return console.fail(flushed.error());
-    }
-    return status;
+    return answerTsvCases(console, CaseReader::target(),
+                          [every, asOnScreen](const std::vector<float>& target, std::ostream& out) {
+                              for (const Solution& each : solutionsFor(target, every)) {
+                                  out << (asOnScreen ? screenRow(target, each) : row(target, each));
+                              }
+                          });
 }
 
 }  // namespace

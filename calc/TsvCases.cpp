@@ -1,5 +1,7 @@
 #include "TsvCases.h"
 
+#include "Console.h"
+
 namespace cinematica {
 
 TsvCases::TsvCases(std::istream& in, const CaseReader& reader)
@@ -25,6 +27,28 @@ Expected<std::vector<float>> TsvCases::values() const {
         fields.push_back({fields_.field(i), fields_.fieldCut(i)});
     }
     return reader_.fromLine(fields, fields_.fieldCount(), lineNumber());
+}
+
+int answerTsvCases(Console& console, const CaseReader& reader,
+                   const std::function<void(const std::vector<float>&, std::ostream&)>& rows) {
+    int status = exit_status::kOk;
+    TsvCases cases(console.in(), reader);
+    while (cases.next()) {
+        const Expected<std::vector<float>> values = cases.values();
+        if (!values) {
+            status = console.fail(values.error());
+            continue;
+        }
+        rows(*values, console.out());
+        // A reader that went away or a full disk ends the run here, not at the end.
+        if (const Expected<void> good = console.outputGood(); !good) {
+            return console.fail(good.error());
+        }
+    }
+    if (const Expected<void> flushed = console.flushOutput(); !flushed) {
+        return console.fail(flushed.error());
+    }
+    return status;
 }
 
 }  // namespace cinematica

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <istream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,8 @@
 #include "FieldReader.h"
 
 namespace cinematica {
+
+class Console;
 
 // The cases of a --tsv input, one a line, blank lines skipped. Each line is read as
 // the case reader reads arguments; a bad line is an error naming it, and the next one
@@ -31,5 +35,12 @@ class TsvCases {
     const CaseReader& reader_;
     FieldReader fields_;
 };
+
+// Answers every case of a --tsv input on the standard input with the rows 'rows' writes
+// for it to the standard output. A case that cannot be read is reported and the next
+// one is read, and its exit status is the run's; a reader that went away or a full disk
+// ends the run at once, after the case whose rows did not go out. The exit status.
+int answerTsvCases(Console& console, const CaseReader& reader,
+                   const std::function<void(const std::vector<float>&, std::ostream&)>& rows);
 
 }  // namespace cinematica

@@ -54,7 +54,10 @@ using ShoulderTable = std::array<ShoulderCandidate, kShoulderCandidates>;
 // The start goes through a volatile so that the compiler cannot work the table out
 // while compiling: it would take its own correctly rounded sin and cos, and the C
 // library's differ in the last bit for two of the candidates (the 11th and 170th).
-const ShoulderTable& shoulderCandidates() {
+//
+// Always inlined: with three callers gcc keeps it a call, which every search pays
+// for with its guard check, a few per cent of a target answered after few candidates.
+[[gnu::always_inline]] inline const ShoulderTable& shoulderCandidates() {
     static const ShoulderTable table = [] {
         ShoulderTable t{};
         volatile double first = kFirstShoulder;
@@ -212,7 +215,11 @@ bool rejectedByElbowDirection(double q, const ShoulderCandidate& candidate) {
 
 // The elbow's limits on the tangent of the forearm's elevation a = atan(q) - beta, with
 // tan(beta) from c and a square root: the tangent rule holds when cos(a) > 0.
-bool rejectedByElbowTangent(double q, double c, const ShoulderCandidate& candidate) {
+// Always inlined: tryCandidate is inlined into two callers, which leaves this test, the
+// largest, a call of its own in each, and a target whose candidates mostly get this far
+// ((-12.25, 0.5, 3)) 15 to 19 per cent slower.
+[[gnu::always_inline]] inline bool rejectedByElbowTangent(double q, double c,
+                                                          const ShoulderCandidate& candidate) {
     const double tanBeta = 8 * -std::sqrt(1 - c * c) / (8 * c + 10);
     const double cosines = 1 + q * tanBeta;
     if (!(cosines > 0)) {

@@ -155,4 +155,51 @@ VerticalBar* makeBar(QWidget* parent, const QString& name, const QRect& place,
     return bar;
 }
 
+QPushButton* makeButton(QWidget* parent, const ControlPlace& place) {
+    QPushButton* button =
+        makeButton(parent, layoutText(place.name), layoutText(place.text), placeOf(place));
+    if (place.pointSize != 0) {
+        button->setFont(arialBold(place.pointSize));
+    }
+    button->setEnabled(place.enabled);
+    return button;
+}
+
+QLabel* makeLabel(QWidget* parent, const ControlPlace& place) {
+    const Qt::Alignment alignment = place.alignment == TextAlignment::centre ? Qt::AlignHCenter
+                                    : place.alignment == TextAlignment::left ? Qt::AlignLeft
+                                                                             : Qt::AlignRight;
+    QLabel* label = makeLabel(parent, layoutText(place.name), layoutText(place.text),
+                              placeOf(place), alignment, layoutText(place.toolTip));
+    label->setFont(arialBold(place.pointSize));
+    return label;
+}
+
+QLineEdit* makeBox(QWidget* parent, const ControlPlace& place) {
+    QLineEdit* box = nullptr;
+    if (place.kind == ControlKind::readout) {
+        box = makeReadout(parent, layoutText(place.name), layoutText(place.text), placeOf(place),
+                          layoutText(place.accessibleName));
+    } else {
+        // A box the user types into.
+        box = new QLineEdit(layoutText(place.text), parent);
+        box->setObjectName(layoutText(place.name));
+        box->setGeometry(placeOf(place));
+        box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        box->setAccessibleName(layoutText(place.accessibleName));
+    }
+    box->setFont(arialBold(place.pointSize));
+    return box;
+}
+
+VerticalBar* makeBar(QWidget* parent, const ControlPlace& place) {
+    VerticalBar* bar =
+        makeBar(parent, layoutText(place.name), placeOf(place), layoutText(place.accessibleName));
+    bar->setEnds(place.bar.top, place.bar.bottom);
+    bar->setSteps(place.bar.arrowStep, place.bar.trackStep);
+    bar->setBarValue(place.bar.value);
+    bar->setEnabled(place.enabled);
+    return bar;
+}
+
 }  // namespace cinematica

@@ -69,4 +69,13 @@ QLineEdit* makeReadout(QWidget* parent, const QString& name, const QString& text
 VerticalBar* makeBar(QWidget* parent, const QString& name, const QRect& place,
                      const QString& accessibleName);
 
+// The same controls of a kinematics screen as its layout table describes them: name,
+// place, caption or text, accessible name, tooltip, alignment and Arial bold where the
+// table gives a size; a button and a bar in their first enabled state, a bar with its
+// first ends, value and steps; a box read-only when the table makes it a readout.
+QPushButton* makeButton(QWidget* parent, const ControlPlace& place);
+QLabel* makeLabel(QWidget* parent, const ControlPlace& place);
+QLineEdit* makeBox(QWidget* parent, const ControlPlace& place);
+VerticalBar* makeBar(QWidget* parent, const ControlPlace& place);
+
 }  // namespace cinematica

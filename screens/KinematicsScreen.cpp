@@ -12,7 +12,7 @@
 namespace cinematica {
 
 KinematicsScreen::KinematicsScreen(const ScreenLayout& layout)
-    : ScreenWindow(Qt::Window), surface_(new QtSurface(this)), tee_(*surface_) {
+    : ScreenWindow(Qt::Window), surface_(new QtSurface(this)), drawingSurface_(surface_) {
     setWindowTitle(layoutText(layout.caption));
     setFont(screenFont());
 
@@ -32,6 +32,10 @@ KinematicsScreen::KinematicsScreen(const ScreenLayout& layout)
 }
 
 KinematicsScreen::~KinematicsScreen() = default;
+
+void KinematicsScreen::drawThrough(Surface* front) {
+    drawingSurface_ = front != nullptr ? front : surface_;
+}
 
 void KinematicsScreen::gridDrawn() {
     surface_->markBackground();

@@ -2,7 +2,6 @@
 
 #include "ScreenControls.h"
 #include "ScreenWindow.h"
-#include "SurfaceTee.h"
 
 namespace cinematica {
 
@@ -17,15 +16,18 @@ class KinematicsScreen : public ScreenWindow, public DrawingArea {
   public:
     ~KinematicsScreen() override;
 
-    // The surface the screen's steps clear and draw on.
-    Surface& surface() override { return tee_; }
+    // The surface the screen's steps clear and draw on: the drawing area, or the one
+    // put in front of it.
+    Surface& surface() override { return *drawingSurface_; }
     // The grid is the same in every picture: the drawing area keeps its pixels.
     void gridDrawn() override;
 
     // The drawing area beneath the controls.
     QtSurface& drawingArea() { return *surface_; }
-    // Every later drawing operation is also handed to the observer (nullptr: none).
-    void setDrawingObserver(Surface* observer) { tee_.setObserver(observer); }
+    // From the next drawing operation on, the steps draw on 'front' in place of the
+    // drawing area (nullptr: on the drawing area again). A test puts a surface here that
+    // passes every operation on to the drawing area and records it as well.
+    void drawThrough(Surface* front);
 
   protected:
     // The window's title and restored client area come from its layout; the client area
@@ -37,7 +39,7 @@ class KinematicsScreen : public ScreenWindow, public DrawingArea {
 
   private:
     QtSurface* surface_;
-    SurfaceTee tee_;
+    Surface* drawingSurface_;
 };
 
 }  // namespace cinematica

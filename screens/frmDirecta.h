@@ -12,7 +12,7 @@ namespace cinematica {
 class ScreenSet;
 class VerticalBar;
 class DirectaSteps;
-class DirectaBindings;
+class ScreenBindings;
 
 // The forward-kinematics screen: the user poses the arm joint by joint with four
 // scroll bars and reads where the gripper base ends up. What it does on each event is
@@ -40,7 +40,6 @@ class frmDirecta : public KinematicsScreen {
     QPushButton* cmdHome_ = nullptr;
     QPushButton* cmdSalir_ = nullptr;
     QPushButton* cmdPinza_ = nullptr;
-    QPushButton* cmdAbrirSerial_ = nullptr;
     VerticalBar* vsCintura_ = nullptr;
     VerticalBar* vshombro_ = nullptr;
     VerticalBar* vscodo_ = nullptr;
@@ -53,7 +52,7 @@ class frmDirecta : public KinematicsScreen {
     QLineEdit* cy_ = nullptr;
     QLineEdit* cz_ = nullptr;
 
-    std::unique_ptr<DirectaBindings> bindings_;
+    std::unique_ptr<ScreenBindings> bindings_;
     std::unique_ptr<DirectaSteps> steps_;
 };
 

@@ -6,50 +6,17 @@
 #include <QPalette>
 #include <QPushButton>
 
-#include "BarBinding.h"
-#include "BoxBinding.h"
-#include "ButtonBinding.h"
 #include "Controls.h"
 #include "InversaSteps.h"
 #include "LabelBinding.h"
-#include "QtNumberLocale.h"
 #include "QtSurface.h"
 #include "ScreenAccessibility.h"
+#include "ScreenBindings.h"
 #include "ScreenLayout.h"
 #include "ScreenSet.h"
 #include "VerticalBar.h"
 
 namespace cinematica {
-
-// The screen's widgets as its steps see them.
-class InversaBindings {
-  public:
-    ButtonBinding cmdIni, cmdHome, cmdPinza, cmdSalir;
-    BarBinding vsX, vsY, vsZ;
-    BoxBinding txtX, txtY, txtZ, txtcintura, txthombro, txtcodo, txtmuneca;
-    LabelBinding lblSol;
-    QtNumberLocale locale;
-
-    InversaSteps::Controls controls() {
-        return {cmdIni, cmdHome, cmdPinza,   cmdSalir,  vsX,     vsY,       vsZ,   txtX,
-                txtY,   txtZ,    txtcintura, txthombro, txtcodo, txtmuneca, lblSol};
-    }
-};
-
-namespace {
-
-// A text box the user types into, right-aligned, in Arial 12 bold.
-QLineEdit* makeEntry(QWidget* parent, const ControlPlace& place) {
-    auto* box = new QLineEdit(layoutText(place.text), parent);
-    box->setObjectName(layoutText(place.name));
-    box->setGeometry(placeOf(place));
-    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    box->setFont(arialBold(place.pointSize));
-    box->setAccessibleName(layoutText(place.accessibleName));
-    return box;
-}
-
-}  // namespace
 
 frmInversa::frmInversa(ScreenSet& screens) : KinematicsScreen(inversaLayout()) {
     setObjectName(layoutText(inversaLayout().name));
@@ -60,65 +27,43 @@ frmInversa::frmInversa(ScreenSet& screens) : KinematicsScreen(inversaLayout()) {
         // Screen readers read the verdict, not the label's first caption, also on the bars.
         announceVerdict(*lblSol_, {vsX_, vsY_, vsZ_});
     };
-    bindings_.reset(new InversaBindings{
-        ButtonBinding(*cmdIni_), ButtonBinding(*cmdHome_), ButtonBinding(*cmdPinza_),
-        ButtonBinding(*cmdSalir_), BarBinding(*vsX_), BarBinding(*vsY_), BarBinding(*vsZ_),
-        BoxBinding(*txtX_), BoxBinding(*txtY_), BoxBinding(*txtZ_), BoxBinding(*txtcintura_),
-        BoxBinding(*txthombro_), BoxBinding(*txtcodo_), BoxBinding(*txtmuneca_),
-        LabelBinding(*lblSol_, verdictSet), QtNumberLocale()});
-    steps_ = std::make_unique<InversaSteps>(screens.variables(), bindings_->locale, *this, screens,
-                                            bindings_->controls());
+    bindings_ = std::make_unique<ScreenBindings>();
+    ScreenBindings& b = *bindings_;
+    steps_ = std::make_unique<InversaSteps>(
+        screens.variables(), b.locale(), *this, screens,
+        InversaSteps::Controls{b.button(*cmdIni_), b.button(*cmdHome_), b.button(*cmdPinza_),
+                               b.button(*cmdSalir_), b.bar(*vsX_), b.bar(*vsY_), b.bar(*vsZ_),
+                               b.box(*txtX_), b.box(*txtY_), b.box(*txtZ_), b.box(*txtcintura_),
+                               b.box(*txthombro_), b.box(*txtcodo_), b.box(*txtmuneca_),
+                               b.label(*lblSol_, verdictSet)});
 }
 
 frmInversa::~frmInversa() = default;
 
 void frmInversa::buildControls() {
     const ScreenLayout& l = inversaLayout();
-    const auto button = [&](const char* name) {
-        const ControlPlace& place = l.control(name);
-        QPushButton* b =
-            makeButton(this, layoutText(place.name), layoutText(place.text), placeOf(place));
-        // Only "&Iniciar" is enabled until the screen is started; the serial port is
-        // never opened, so its button stays disabled for good and has no click step.
-        b->setEnabled(place.enabled);
-        return b;
-    };
-    cmdIni_ = button("cmdIni");
-    cmdHome_ = button("cmdHome");
-    cmdPinza_ = button("cmdPinza");
-    cmdSalir_ = button("cmdSalir");
-    cmdAbrirSerial_ = button("cmdAbrirSerial");
+    // Only "&Iniciar" is enabled until the screen is started; the serial port is never
+    // opened, so its button stays disabled for good and has no click step.
+    cmdIni_ = makeButton(this, l.control("cmdIni"));
+    cmdHome_ = makeButton(this, l.control("cmdHome"));
+    cmdPinza_ = makeButton(this, l.control("cmdPinza"));
+    cmdSalir_ = makeButton(this, l.control("cmdSalir"));
+    makeButton(this, l.control("cmdAbrirSerial"));
 
-    const auto bar = [&](const char* name) {
-        const ControlPlace& place = l.control(name);
-        VerticalBar* b =
-            makeBar(this, layoutText(place.name), placeOf(place), layoutText(place.accessibleName));
-        b->setEnds(place.bar.top, place.bar.bottom);
-        b->setSteps(place.bar.arrowStep, place.bar.trackStep);
-        b->setBarValue(place.bar.value);
-        b->setEnabled(place.enabled);
-        return b;
-    };
-    vsX_ = bar("vsX");
-    vsY_ = bar("vsY");
-    vsZ_ = bar("vsZ");
+    vsX_ = makeBar(this, l.control("vsX"));
+    vsY_ = makeBar(this, l.control("vsY"));
+    vsZ_ = makeBar(this, l.control("vsZ"));
 
-    const auto entry = [&](const char* name) { return makeEntry(this, l.control(name)); };
-    txtX_ = entry("txtX");
-    txtY_ = entry("txtY");
-    txtZ_ = entry("txtZ");
-    txtcintura_ = entry("txtcintura");
-    txthombro_ = entry("txthombro");
-    txtcodo_ = entry("txtcodo");
-    txtmuneca_ = entry("txtmuñeca");
+    txtX_ = makeBox(this, l.control("txtX"));
+    txtY_ = makeBox(this, l.control("txtY"));
+    txtZ_ = makeBox(this, l.control("txtZ"));
+    txtcintura_ = makeBox(this, l.control("txtcintura"));
+    txthombro_ = makeBox(this, l.control("txthombro"));
+    txtcodo_ = makeBox(this, l.control("txtcodo"));
+    txtmuneca_ = makeBox(this, l.control("txtmuñeca"));
 
     const auto label = [&](const char* name) {
-        const ControlPlace& place = l.control(name);
-        const Qt::Alignment alignment =
-            place.alignment == TextAlignment::centre ? Qt::AlignHCenter : Qt::AlignRight;
-        QLabel* made = makeLabel(this, layoutText(place.name), layoutText(place.text),
-                                 placeOf(place), alignment, layoutText(place.toolTip));
-        made->setFont(arialBold(place.pointSize));
+        QLabel* made = makeLabel(this, l.control(name));
         // A caption wider than its label wraps at word boundaries ("Coordenadas end
         // effector" takes two lines).
         made->setWordWrap(true);

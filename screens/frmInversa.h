@@ -14,7 +14,7 @@ namespace cinematica {
 class ScreenSet;
 class VerticalBar;
 class InversaSteps;
-class InversaBindings;
+class ScreenBindings;
 
 // The inverse-kinematics screen: three scroll bars move a target point for the gripper
 // base, the inverse search says whether the arm reaches it, and when it does the arm is
@@ -44,7 +44,6 @@ class frmInversa : public KinematicsScreen {
     QPushButton* cmdHome_ = nullptr;
     QPushButton* cmdPinza_ = nullptr;
     QPushButton* cmdSalir_ = nullptr;
-    QPushButton* cmdAbrirSerial_ = nullptr;
     VerticalBar* vsX_ = nullptr;
     VerticalBar* vsY_ = nullptr;
     VerticalBar* vsZ_ = nullptr;
@@ -58,7 +57,7 @@ class frmInversa : public KinematicsScreen {
     QLabel* lblSol_ = nullptr;
     QFrame* MSComm1_ = nullptr;
 
-    std::unique_ptr<InversaBindings> bindings_;
+    std::unique_ptr<ScreenBindings> bindings_;
     std::unique_ptr<InversaSteps> steps_;
 };
 

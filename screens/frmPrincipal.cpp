@@ -3,19 +3,13 @@
 #include <QCloseEvent>
 #include <QPushButton>
 
-#include "ButtonBinding.h"
 #include "Controls.h"
 #include "PrincipalSteps.h"
+#include "ScreenBindings.h"
 #include "ScreenLayout.h"
 #include "ScreenSet.h"
 
 namespace cinematica {
-
-// The menu's buttons as its steps see them.
-class PrincipalBindings {
-  public:
-    ButtonBinding cmdCred, cmdDirecta, cmdInversa, cmdSalir;
-};
 
 frmPrincipal::frmPrincipal(ScreenSet& screens)
     : FixedScreenWindow(principalLayout()), screens_(screens) {
@@ -34,11 +28,11 @@ frmPrincipal::frmPrincipal(ScreenSet& screens)
     setTabOrderOf(*this, layout);
     cmdCred->setFocus();
 
-    bindings_.reset(new PrincipalBindings{ButtonBinding(*cmdCred), ButtonBinding(*cmdDirecta),
-                                          ButtonBinding(*cmdInversa), ButtonBinding(*cmdSalir)});
+    bindings_ = std::make_unique<ScreenBindings>();
+    ScreenBindings& b = *bindings_;
     steps_ = std::make_unique<PrincipalSteps>(
-        screens, PrincipalSteps::Controls{bindings_->cmdCred, bindings_->cmdDirecta,
-                                          bindings_->cmdInversa, bindings_->cmdSalir});
+        screens, PrincipalSteps::Controls{b.button(*cmdCred), b.button(*cmdDirecta),
+                                          b.button(*cmdInversa), b.button(*cmdSalir)});
 }
 
 frmPrincipal::~frmPrincipal() = default;

@@ -8,7 +8,7 @@ namespace cinematica {
 
 class ScreenSet;
 class PrincipalSteps;
-class PrincipalBindings;
+class ScreenBindings;
 
 // The main menu, the first screen and the only one created at start. It opens the
 // other three screens and ends the program (PrincipalSteps).
@@ -23,7 +23,7 @@ class frmPrincipal : public FixedScreenWindow {
 
   private:
     ScreenSet& screens_;
-    std::unique_ptr<PrincipalBindings> bindings_;
+    std::unique_ptr<ScreenBindings> bindings_;
     std::unique_ptr<PrincipalSteps> steps_;
 };
 

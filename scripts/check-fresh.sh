@@ -30,11 +30,15 @@ if [[ $(id -u) -ne 0 ]]; then
 fi
 
 # Everything below runs in a private mount namespace: the chroots' /proc, /dev and
-# /dev/shm vanish with it even if this script is killed before its trap runs.
+# /dev/shm vanish with it even if this script is killed before its trap runs. It also
+# runs in a process namespace of its own, as a machine of its own would: the trees see
+# only their own processes (Orca, for one, will not start while it sees another Orca of
+# the same user, such as a test of this project running on this machine meanwhile), and
+# whatever is left running inside ends with the script.
 if [[ -z "${CHECK_FRESH_UNSHARED:-}" ]]; then
     "$src/scripts/install-deps.sh" fresh
     export CHECK_FRESH_UNSHARED=1
-    exec unshare --mount --propagation private "$0" "$@"
+    exec unshare --mount --propagation private --pid --fork --mount-proc "$0" "$@"
 fi
 
 start=$SECONDS

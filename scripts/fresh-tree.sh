@@ -81,6 +81,19 @@ new_tree() {
     mkdir -p "$tree"
     tar -C "$tree" -xf "$base"
     cp -L /etc/resolv.conf "$tree/etc/resolv.conf"
+    # The certificate authorities this machine's administrator added to Debian's (a
+    # network whose proxy signs the registry's certificates, for one) are the network's,
+    # not this machine's: a fresh machine on the same network has them too, or it would
+    # reach no https registry (npm) at all.
+    local extra
+    for extra in /usr/local/share/ca-certificates/*.crt; do
+        [[ -f $extra ]] || continue
+        mkdir -p "$tree/usr/local/share/ca-certificates"
+        cp -L "$extra" "$tree/usr/local/share/ca-certificates/"
+    done
+    if compgen -G "$tree/usr/local/share/ca-certificates/*.crt" >/dev/null; then
+        chroot "$tree" update-ca-certificates >>"$log" 2>&1
+    fi
     mount_in "$tree/proc" -t proc proc
     mount_in "$tree/dev" --bind /dev
     mount_in "$tree/dev/pts" --bind /dev/pts

@@ -18,15 +18,9 @@ kwin_session_start() {
     x_session_name=$1
     local log_dir=$2
     shift 2
-    local tool
-    for tool in Xvfb kwin_wayland Xwayland pgrep xdotool xprop xwininfo "$@"; do
-        command -v "$tool" >/dev/null ||
-            x_session_fail "$tool is missing (Debian: kwin-wayland, kwin-style-breeze, xwayland)"
-    done
-    [[ -n ${DBUS_SESSION_BUS_ADDRESS:-} ]] ||
-        x_session_fail "kwin needs a D-Bus session; call x_session_dbus first"
-    x_session_display "$log_dir"
-    export X_SESSION_INPUT_DISPLAY=$DISPLAY
+    x_session_need_tools " (Debian: kwin-wayland, kwin-style-breeze, xwayland)" \
+        Xvfb kwin_wayland Xwayland pgrep xdotool xprop xwininfo "$@"
+    x_session_outer_display kwin "$log_dir"
 
     local kwin_copy="$log_dir/kwin_wayland"
     cp "$(command -v kwin_wayland)" "$kwin_copy"
@@ -51,9 +45,5 @@ kwin_session_start() {
     export DISPLAY=$display WAYLAND_DISPLAY=cinematica-kwin-$$
     unset XAUTHORITY
     export XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=KDE
-    for _ in $(seq 200); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-        sleep 0.05
-    done
-    x_session_fail_with_logs "kwin does not manage its XWayland display" "$log_dir/kwin.log"
+    x_session_wait_for_wm 200 "kwin does not manage its XWayland display" "$log_dir/kwin.log"
 }

@@ -47,26 +47,6 @@ give_up() {
     exit 1
 }
 
-click_at() {  # x y [times]
-    DISPLAY=$input xdotool mousemove "$1" "$2"
-    sleep 0.15
-    DISPLAY=$input xdotool click --repeat "${3:-1}" --delay 80 1
-}
-
-click_in() {  # window screen control
-    local X Y WIDTH HEIGHT x y
-    client_geometry "$1"
-    read -r x y <<<"$(control_point "$2" "$3")"
-    click_at $((X + x)) $((Y + y))
-    sleep 0.3
-}
-
-maximised() {
-    local state
-    state=$(window_state "$1")
-    [[ $state == *_NET_WM_STATE_MAXIMIZED_VERT* && $state == *_NET_WM_STATE_MAXIMIZED_HORZ* ]]
-}
-
 focused() {
     [[ $(window_state "$1") == *_NET_WM_STATE_FOCUSED* ]]
 }
@@ -78,18 +58,22 @@ facts() {  # window
     echo "state [$(window_state "$1")], client ${WIDTH}x$HEIGHT at $X,$Y"
 }
 
-# Double click on the title bar, which kwin takes as maximise or restore.
-toggle_maximised() {  # window
-    local X Y WIDTH HEIGHT before
-    client_geometry "$1"
-    before=$(window_state "$1")
-    click_at $((X + WIDTH / 2)) $((Y - 8)) 2
-    eventually state_differs "$1" "$before" || true
-    sleep 0.3
+# PASS when the check holds, FAIL with what the window is now when it does not.
+check() {  # window what check...
+    local window=$1 what=$2
+    shift 2
+    if "$@"; then
+        pass "$what"
+    else
+        failed "$what: $(facts "$window")"
+    fi
 }
 
-state_differs() {  # window state
-    [[ $(window_state "$1") != "$2" ]]
+# Not maximised, with its client area at "X Y WIDTH HEIGHT".
+restored_at() {  # window place
+    local X Y WIDTH HEIGHT
+    client_geometry "$1"
+    ! maximised "$1" && [[ "$X $Y $WIDTH $HEIGHT" == "$2" ]]
 }
 
 spy() {  # window name
@@ -130,18 +114,11 @@ rounds() {  # screen menu-button title-regex normal-width normal-height
     # "&Salir" is offered once the screen has worked ("&Procesar").
     click_in "$window" "$screen" cmdIni
 
-    if eventually maximised "$window"; then
-        pass "$screen opens maximised"
-    else
-        failed "$screen opens maximised: $(facts "$window")"
-    fi
+    check "$window" "$screen opens maximised" eventually maximised "$window"
     for round in 1 2; do
         window=$(leave_and_come_back "$window" "$screen" "$button" "$title") || exit 1
-        if eventually maximised "$window"; then
-            pass "$screen maximised, left by \"&Salir\" and opened again: maximised (round $round)"
-        else
-            failed "$screen maximised, left by \"&Salir\" and opened again: maximised (round $round): $(facts "$window")"
-        fi
+        check "$window" "$screen maximised, left by \"&Salir\" and opened again: maximised (round $round)" \
+            eventually maximised "$window"
     done
 
     # Restored: the normal client area, centred.
@@ -161,12 +138,8 @@ rounds() {  # screen menu-button title-regex normal-width normal-height
     local restored="$X $Y $WIDTH $HEIGHT"
     for round in 1 2 3; do
         window=$(leave_and_come_back "$window" "$screen" "$button" "$title") || exit 1
-        client_geometry "$window"
-        if ! maximised "$window" && [[ "$X $Y $WIDTH $HEIGHT" == "$restored" ]]; then
-            pass "$screen restored, left and opened again: at $restored (round $round)"
-        else
-            failed "$screen restored, left and opened again: at $restored (round $round): $(facts "$window")"
-        fi
+        check "$window" "$screen restored, left and opened again: at $restored (round $round)" \
+            restored_at "$window" "$restored"
     done
 
     # Moved and left, it comes back where it was moved to.
@@ -177,12 +150,8 @@ rounds() {  # screen menu-button title-regex normal-width normal-height
     local moved="$X $Y $WIDTH $HEIGHT"
     [[ $moved != "$restored" ]] || failed "$screen moves: $(facts "$window")"
     window=$(leave_and_come_back "$window" "$screen" "$button" "$title") || exit 1
-    client_geometry "$window"
-    if ! maximised "$window" && [[ "$X $Y $WIDTH $HEIGHT" == "$moved" ]]; then
-        pass "$screen moved, left and opened again: at $moved"
-    else
-        failed "$screen moved, left and opened again: at $moved: $(facts "$window")"
-    fi
+    check "$window" "$screen moved, left and opened again: at $moved" \
+        restored_at "$window" "$moved"
     click_in "$window" "$screen" cmdSalir
     eventually not window_visible "$title" || give_up "$screen goes after \"&Salir\""
 }
@@ -197,12 +166,8 @@ rounds frmInversa cmdInversa '^Cinem.*tica Inversa$' "$(px 11265)" "$(px 7575)"
 
 menu=$(window_named '^Menu Principal$') || give_up "the menu comes back"
 click_in "$menu" frmPrincipal cmdSalir
-for _ in $(seq 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
 status=running
-kill -0 "$pid" 2>/dev/null || { status=0 && wait "$pid" || status=$?; }
+program_ended "$pid" && { status=0 && wait "$pid" || status=$?; }
 if [[ $status == 0 ]]; then
     pass "the menu's \"&Salir\" ends the program with status 0"
 else

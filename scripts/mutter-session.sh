@@ -19,15 +19,9 @@ mutter_session_start() {
     x_session_name=$1
     local log_dir=$2
     shift 2
-    local tool
-    for tool in Xvfb mutter Xwayland xdotool xprop xwininfo "$@"; do
-        command -v "$tool" >/dev/null ||
-            x_session_fail "$tool is missing; install it with scripts/install-deps.sh test"
-    done
-    [[ -n ${DBUS_SESSION_BUS_ADDRESS:-} ]] ||
-        x_session_fail "mutter needs a D-Bus session; call x_session_dbus first"
-    x_session_display "$log_dir"
-    export X_SESSION_INPUT_DISPLAY=$DISPLAY
+    x_session_need_tools "; install it with scripts/install-deps.sh test" \
+        Xvfb mutter Xwayland xdotool xprop xwininfo "$@"
+    x_session_outer_display mutter "$log_dir"
 
     # mutter starts the command once XWayland is up, with that display, its
     # authority file and the Wayland socket in its environment; it ends with mutter
@@ -56,9 +50,5 @@ mutter_session_start() {
     } <"$facts"
     export DISPLAY XAUTHORITY WAYLAND_DISPLAY
     export XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=GNOME
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-        sleep 0.05
-    done
-    x_session_fail_with_logs "mutter does not manage its XWayland display" "$log_dir/mutter.log"
+    x_session_wait_for_wm 100 "mutter does not manage its XWayland display" "$log_dir/mutter.log"
 }

@@ -11,11 +11,22 @@
 #   x_session_display LOG_DIR                 the display alone (DISPLAY is set)
 #   x_session_dbus "$@"                       (first thing) re-runs the script on a bus
 #   x_session_track PID                       a process to end with the session
+#   x_session_need_tools SUFFIX TOOL...       fails on the first tool missing: "TOOL is
+#                                             missing" and SUFFIX (where to get it)
+#   x_session_outer_display WM LOG_DIR        the display a nested Wayland compositor
+#                                             runs in (X_SESSION_INPUT_DISPLAY)
+#   x_session_wait_for_wm TRIES MESSAGE [LOG...]
+#                                             the window manager up, or the logs and fail
 #   control_point SCREEN CONTROL [PART]       "x y" in the client area: centre, up, down
 #   click_control WINDOW SCREEN CONTROL [PART [TIMES]]
 #   window_named REGEX                        the visible window with that title
 #   window_state WINDOW                       its _NET_WM_STATE atoms, one line
 #   client_geometry WINDOW                    sets X Y WIDTH HEIGHT of its client area
+#   click_at X Y [TIMES]                      a click on the display the user sees
+#   click_in WINDOW SCREEN CONTROL [PART]     a click on a control, as click_at
+#   maximised WINDOW                          whether it is maximised both ways
+#   toggle_maximised WINDOW                   a double click on its title bar
+#   program_ended PID                         whether it ends within five seconds
 #
 # Needs Xvfb, openbox, xdotool, xprop and xwininfo (scripts/install-deps.sh test).
 
@@ -39,6 +50,9 @@ x_session_stop() {
         wait "${x_session_pids[i]}" 2>/dev/null || true
     done
     x_session_pids=()
+    if [[ -n ${X_SESSION_BUS_DIR:-} ]]; then
+        rm -rf "$X_SESSION_BUS_DIR"
+    fi
 }
 
 x_session_fail() {
@@ -54,29 +68,56 @@ x_session_dbus() {
         command -v dbus-run-session >/dev/null ||
             x_session_fail "dbus-run-session is missing; install it with scripts/install-deps.sh test"
         export X_SESSION_ON_BUS=1
+        # The accessibility bus, which the session bus starts on first use, puts its socket
+        # in the XDG_RUNTIME_DIR it is started with, or else in ~/.cache/at-spi: one path
+        # for all the user's sessions, where a session started beside this one would take
+        # it over. So the bus starts with a folder of this session's own, removed at the end.
+        X_SESSION_BUS_DIR=$(mktemp -d "${TMPDIR:-/tmp}/x-session-bus.XXXXXX")
+        export X_SESSION_BUS_DIR XDG_RUNTIME_DIR=$X_SESSION_BUS_DIR
         exec dbus-run-session -- "$0" "$@"
     fi
+}
+
+x_session_need_tools() {
+    local suffix=$1 tool
+    shift
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || x_session_fail "$tool is missing$suffix"
+    done
 }
 
 x_session_start() {
     x_session_name=$1
     local log_dir=$2
     shift 2
-    local tool
-    for tool in Xvfb openbox xdotool xprop xwininfo "$@"; do
-        command -v "$tool" >/dev/null ||
-            x_session_fail "$tool is missing; install it with scripts/install-deps.sh test"
-    done
+    x_session_need_tools "; install it with scripts/install-deps.sh test" \
+        Xvfb openbox xdotool xprop xwininfo "$@"
     x_session_display "$log_dir"
 
     openbox --sm-disable >"$log_dir/openbox.log" 2>&1 &
     x_session_track $!
-    # The window manager is up once it names its check window on the root window.
-    for _ in $(seq 100); do
+    x_session_wait_for_wm 100 "openbox did not start" "$log_dir/openbox.log"
+}
+
+# The window manager is up once it names its check window on the root window; polled
+# every twentieth of a second, TRIES times.
+x_session_wait_for_wm() {
+    local tries=$1
+    shift
+    for _ in $(seq "$tries"); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
         sleep 0.05
     done
-    x_session_fail_with_logs "openbox did not start" "$log_dir/openbox.log"
+    x_session_fail_with_logs "$@"
+}
+
+# The virtual display for a Wayland compositor nested in it (mutter, kwin), which needs
+# the session bus: input and screenshots go to it, as X_SESSION_INPUT_DISPLAY says.
+x_session_outer_display() {
+    [[ -n ${DBUS_SESSION_BUS_ADDRESS:-} ]] ||
+        x_session_fail "$1 needs a D-Bus session; call x_session_dbus first"
+    x_session_display "$2"
+    export X_SESSION_INPUT_DISPLAY=$DISPLAY
 }
 
 # Prints the display's log and the other logs named, then fails.
@@ -225,4 +266,52 @@ client_geometry() {
     Y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
     WIDTH=$(sed -n 's/^ *Width: *//p' <<<"$info")
     HEIGHT=$(sed -n 's/^ *Height: *//p' <<<"$info")
+}
+
+# A click (TIMES clicks) at a point of the display the user sees (a nested compositor's
+# outer display). The pointer gets there first and rests a moment: a window manager may
+# still be passing the pointer to the window under it.
+click_at() {  # x y [times]
+    DISPLAY=${X_SESSION_INPUT_DISPLAY:-$DISPLAY} xdotool mousemove "$1" "$2"
+    sleep 0.15
+    DISPLAY=${X_SESSION_INPUT_DISPLAY:-$DISPLAY} xdotool click --repeat "${3:-1}" --delay 80 1
+}
+
+# A click on a point of a control of a window, and time for the program to answer.
+click_in() {  # window screen control [part]
+    local X Y WIDTH HEIGHT x y
+    client_geometry "$1"
+    read -r x y <<<"$(control_point "$2" "$3" "${4:-centre}")"
+    click_at $((X + x)) $((Y + y))
+    sleep 0.3
+}
+
+maximised() {  # window
+    local state
+    state=$(window_state "$1")
+    [[ $state == *_NET_WM_STATE_MAXIMIZED_VERT* && $state == *_NET_WM_STATE_MAXIMIZED_HORZ* ]]
+}
+
+# Double click on the title bar: the window manager maximises a window or restores it.
+toggle_maximised() {  # window
+    local X Y WIDTH HEIGHT before
+    client_geometry "$1"
+    before=$(window_state "$1")
+    click_at $((X + WIDTH / 2)) $((Y - 8)) 2
+    # The state changes first; the geometry follows in the same round of the window manager.
+    eventually state_differs "$1" "$before" || true
+    sleep 0.3
+}
+
+state_differs() {  # window state
+    [[ $(window_state "$1") != "$2" ]]
+}
+
+# Whether the process ends within five seconds (after the menu's "&Salir", say).
+program_ended() {  # pid
+    for _ in $(seq 50); do
+        kill -0 "$1" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    return 1
 }

@@ -210,16 +210,25 @@ var CinematicaPagina = (function () {
           element.setAttribute('aria-readonly', 'true');
         }
       } else if (c.kind === 'label') {
-        element = document.createElement('div');
+        element = document.createElement('label');
         element.className = 'etiqueta';
         element.textContent = c.text;
-        // The verdict is read out as it changes.
+        // The verdict is read out as it changes. A fixed label is named by its caption,
+        // as on the desktop, and its tooltip becomes its description (left to itself, a
+        // browser would name it by the tooltip).
         if (c.name === 'lblSol') {
           element.setAttribute('role', 'status');
           element.setAttribute('aria-live', 'polite');
+        } else {
+          element.setAttribute('aria-label', c.text);
         }
       } else {
+        // The inverse screen's unused box: a Tab stop named as on the desktop.
         element = document.createElement('div');
+        element.setAttribute('role', 'group');
+        if (c.tabOrder > 0) {
+          element.tabIndex = 0;
+        }
       }
       element.id = name + '-' + c.name;
       element.dataset.control = c.name;
@@ -266,9 +275,25 @@ var CinematicaPagina = (function () {
     }
   }
 
+  // A fixed screen sits centred on whole pixels: half a pixel would blur its edges and
+  // its text.
+  function centre(screen) {
+    if (screen.classList.contains('fija')) {
+      screen.style.left = Math.floor((window.innerWidth - screen.offsetWidth) / 2) + 'px';
+      screen.style.top = Math.floor((window.innerHeight - screen.offsetHeight) / 2) + 'px';
+    }
+  }
+
+  window.addEventListener('resize', function () {
+    if (shown) {
+      centre(section(shown));
+    }
+  });
+
   function show(name) {
     var screen = section(name);
     screen.hidden = false;
+    centre(screen);
     shown = name;
     document.title = screen.getAttribute('aria-label');
     var focus = screen.lastFocus;

@@ -32,7 +32,7 @@ DirectaSteps::DirectaSteps(Variables& variables, const NumberLocale& locale, Dra
 
 void DirectaSteps::Calcular(const float& tet0, const float& tet1, const float& tet2,
                             const float& tet3) {
-    const GripperBaseReadout readout = scene_.Calcular(tet0, tet1, tet2, tet3, locale_.symbols());
+    const GripperBaseReadout readout = scene().Calcular(tet0, tet1, tet2, tet3, locale_.symbols());
     c_.cx.setText(readout.cx);
     c_.cy.setText(readout.cy);
     c_.cz.setText(readout.cz);
@@ -91,7 +91,7 @@ void DirectaSteps::loadStep() {
 }
 
 void DirectaSteps::startStep() {
-    scene_.setView();  // (-35, 35) at the top left, (35, -35) at the bottom right
+    scene().setView();  // (-35, 35) at the top left, (35, -35) at the bottom right
     c_.vsCintura.setEnabled(true);
     c_.vshombro.setEnabled(true);
     c_.vscodo.setEnabled(true);

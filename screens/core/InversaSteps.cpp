@@ -29,12 +29,12 @@ void InversaSteps::writeJointAngles(const JointAnglesReadout& readout) {
 
 void InversaSteps::PonerLineas(const float& tet0, const float& tet1, const float& tet2,
                                const float& tet3) {
-    writeJointAngles(scene_.PonerLineas(tet0, tet1, tet2, tet3, locale_.symbols()));
+    writeJointAngles(scene().PonerLineas(tet0, tet1, tet2, tet3, locale_.symbols()));
 }
 
 void InversaSteps::PonerLineas(const double& tet0, const double& tet1, const double& tet2,
                                const double& tet3) {
-    writeJointAngles(scene_.PonerLineas(tet0, tet1, tet2, tet3, locale_.symbols()));
+    writeJointAngles(scene().PonerLineas(tet0, tet1, tet2, tet3, locale_.symbols()));
 }
 
 void InversaSteps::redraw(const float& tet0, const float& tet1, const float& tet2,
@@ -98,7 +98,7 @@ void InversaSteps::startStep() {
     c_.cmdSalir.setEnabled(true);
     c_.cmdPinza.setEnabled(true);
     c_.cmdHome.setEnabled(true);
-    scene_.setView();  // the isometric view's corners, as on the forward screen
+    scene().setView();  // the isometric view's corners, as on the forward screen
     frame();
     variables_.IniciarModelo();
     variables_.pinzaAbierta = -1;

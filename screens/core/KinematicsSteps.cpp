@@ -8,12 +8,11 @@ KinematicsSteps::KinematicsSteps(ScreenName screen, Variables& variables,
     : variables_(variables),
       locale_(locale),
       area_(area),
-      scene_(variables, area.surface()),
       screen_(screen),
       navigation_(navigation) {}
 
 void KinematicsSteps::frame() {
-    scene_.frame();
+    scene().frame();
     area_.gridDrawn();
 }
 

@@ -18,13 +18,16 @@ class KinematicsSteps {
     // The floor grid and the vertical axis, over what is drawn.
     void frame();
     // A joint marker at a world point.
-    void circulo(double x, double y, double z) { scene_.circulo(x, y, z); }
+    void circulo(double x, double y, double z) { scene().circulo(x, y, z); }
 
   protected:
     KinematicsSteps(ScreenName screen, Variables& variables, const NumberLocale& locale,
                     DrawingArea& area, Navigation& navigation);
     ~KinematicsSteps() = default;
 
+    // The arm scene on the drawing area's surface as the area gives it now: it is asked
+    // at every drawing, not once, so a binding may put another surface in front.
+    ArmScene scene() { return ArmScene(variables_, area_.surface()); }
     // Clears the drawing area and draws the grid: every redraw starts so.
     void clearAndFrame();
     // Hides this screen and shows the menu.
@@ -33,7 +36,6 @@ class KinematicsSteps {
     Variables& variables_;
     const NumberLocale& locale_;
     DrawingArea& area_;
-    ArmScene scene_;
 
   private:
     ScreenName screen_;

@@ -28,7 +28,8 @@ namespace cinematica {
 //     really different: the steps rely on this cascade. Nothing is raised while a thumb
 //     is dragged; one change follows when it is let go at a new value. StoredBar keeps
 //     the value itself and does all of this, for a toolkit that does not.
-//   - DrawingArea: the Surface a kinematics screen draws on (view/Surface.h).
+//   - DrawingArea: the Surface a kinematics screen draws on (view/Surface.h), asked for
+//     at every drawing, so the binding may hand out another one from then on.
 //   - Navigation: hides one screen and then shows another (creating it on first use,
 //     which runs its load step), and ends the program.
 //   - NumberLocale: the user's number format, to write and to read number texts.

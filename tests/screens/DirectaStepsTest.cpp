@@ -6,11 +6,14 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 #include "AngleConversion.h"
 #include "ArmScene.h"
 #include "BarParts.h"
+#include "DifferingPixels.h"
+#include "DrawingTap.h"
 #include "QtColor.h"
 #include "QtSurface.h"
 #include "ScreenRig.h"
@@ -123,6 +126,7 @@ class DirectaStepsTest : public QObject {
     void gripperTwiceRestoresFingersAndCaption();
     void gripperDrawsThePoseAsItStands();
     void circuloMarksAJointOnTheScreensOwnArea();
+    void drawingTapChangesNoPixelAndLetsGo();
 };
 
 void DirectaStepsTest::firstDisplayIsEmptyWithReadoutsFilled() {
@@ -418,6 +422,46 @@ void DirectaStepsTest::circuloMarksAJointOnTheScreensOwnArea() {
     // Over what is drawn, without a clear: a black disc there, the arm still beside it.
     QCOMPARE(shownAt(), QColor(Qt::black));
     QVERIFY(pixelsOf(area.grab().toImage(), kBlue) > 10);
+}
+
+// The drawing log every test here attaches stands in front of the drawing area: a
+// screen with one shows the very pixels of a screen without, and once it is gone the
+// screen draws on its area alone.
+void DirectaStepsTest::drawingTapChangesNoPixelAndLetsGo() {
+    Variables tappedVariables, plainVariables;
+    ScreenSet tappedScreens(tappedVariables), plainScreens(plainVariables);
+    frmDirecta& tapped = tappedScreens.directa();
+    frmDirecta& plain = plainScreens.directa();
+    DrawingLog log;
+    auto tap = std::make_unique<test::DrawingTap>(tapped, log);
+    const auto act = [&](const std::function<void(frmDirecta&)>& step) {
+        for (frmDirecta* screen : {&tapped, &plain}) {
+            step(*screen);
+        }
+        QCoreApplication::processEvents();
+    };
+    const auto sameOnBoth = [&] {
+        return differingPixels(tapped.drawingArea().grab().toImage(),
+                               plain.drawingArea().grab().toImage());
+    };
+    act([](frmDirecta& screen) {
+        test::childNamed<QPushButton>(screen, "cmdIni")->click();
+        test::childNamed<VerticalBar>(screen, "vshombro")
+            ->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    });
+    QVERIFY(log.count(Kind::Clear) == 1 && log.count(Kind::Line) > 15);
+    QVERIFY(pixelsOf(tapped.drawingArea().grab().toImage(), kBlue) > 10);
+    QCOMPARE(sameOnBoth(), 0);
+
+    tap.reset();
+    log.forget();
+    act([](frmDirecta& screen) {
+        test::childNamed<VerticalBar>(screen, "vscodo")
+            ->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    });
+    QVERIFY(log.empty());
+    QCOMPARE(test::childNamed<QLineEdit>(tapped, "txtcodo")->text(), QStringLiteral("-89"));
+    QCOMPARE(sameOnBoth(), 0);
 }
 
 QTEST_MAIN(DirectaStepsTest)

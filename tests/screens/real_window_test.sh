@@ -48,23 +48,6 @@ fail() {
     exit 1
 }
 
-# A click (TIMES clicks) at a point of the screen. The pointer gets there first and
-# rests a moment: mutter may still be passing the pointer to the window under it.
-click_at() {  # x y [times]
-    DISPLAY=$input xdotool mousemove "$1" "$2"
-    sleep 0.15
-    DISPLAY=$input xdotool click --repeat "${3:-1}" --delay 80 1
-}
-
-# A click on a point of a control of a window, and time for the program to answer.
-click_in() {  # window screen control [part]
-    local X Y WIDTH HEIGHT x y
-    client_geometry "$1"
-    read -r x y <<<"$(control_point "$2" "$3" "${4:-centre}")"
-    click_at $((X + x)) $((Y + y))
-    sleep 0.3
-}
-
 # The window's client area as the screen shows it.
 grab_client() {  # window file
     local X Y WIDTH HEIGHT
@@ -86,28 +69,6 @@ drawing_of() {
     local left=$(($(px 9195) + 10))
     convert "$out/$2-window.png" -crop "$((${X_SESSION_SIZE%x*} - left))x${X_SESSION_SIZE#*x}+$left+0" \
         +repage "$out/$2.png"
-}
-
-maximised() {
-    local state
-    state=$(window_state "$1")
-    [[ $state == *_NET_WM_STATE_MAXIMIZED_VERT* && $state == *_NET_WM_STATE_MAXIMIZED_HORZ* ]]
-}
-
-# Double click on the title bar: the window manager maximises a window or restores it.
-toggle_maximised() {
-    local X Y WIDTH HEIGHT
-    client_geometry "$1"
-    local before
-    before=$(window_state "$1")
-    click_at $((X + WIDTH / 2)) $((Y - 8)) 2
-    # The state changes first; the geometry follows in the same round of the window manager.
-    eventually state_differs "$1" "$before" || true
-    sleep 0.3
-}
-
-state_differs() {  # window state
-    [[ $(window_state "$1") != "$2" ]]
 }
 
 window_allows() {  # window action
@@ -268,11 +229,7 @@ click_in "$inversa" frmInversa cmdSalir
 
 menu=$(window_named '^Menu Principal$') || fail "\"&Salir\" did not bring the menu back"
 click_in "$menu" frmPrincipal cmdSalir
-for _ in $(seq 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the program is still running after \"&Salir\""
+program_ended "$pid" || fail "the program is still running after \"&Salir\""
 status=0
 wait "$pid" || status=$?
 ((status == 0)) || fail "the program ended with status $status"

@@ -146,11 +146,7 @@ check_screen frmDirecta cmdDirecta cmdIni "$(px 10125)" "$(px 7275)"
 check_screen frmInversa cmdInversa cmdIni "$(px 11265)" "$(px 7575)"
 
 click_in frmPrincipal cmdSalir
-for _ in $(seq 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the program is still running after \"&Salir\""
+program_ended "$pid" || fail "the program is still running after \"&Salir\""
 status=0
 wait "$pid" || status=$?
 ((status == 0)) || fail "the program ended with status $status"

@@ -13,28 +13,34 @@ const kBrowsers = {
   firefox: '/usr/bin/firefox-esr',
 };
 
-// A browser by name ("chromium" or "firefox"), with a window of the given size.
-async function launch(name, { width = 1920, height = 1080 } = {}) {
+// A browser by name ("chromium" or "firefox"), with a window of the given size;
+// headful (on the display DISPLAY names) when headless is false, and with Chromium's
+// renderers giving their accessibility tree to the desktop from the start when
+// accessibility is true (Firefox gives it once the desktop's bus asks for one).
+async function launch(name, { width = 1920, height = 1080, headless = true,
+                              accessibility = false } = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), `cinematica-${name}-`));
   if (name === 'chromium') {
     const args = [
-      '--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+      ...(headless ? ['--headless'] : []),
+      '--disable-gpu', '--no-first-run', '--disable-background-networking',
       '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`,
       `--window-size=${width},${height}`,
+      ...(accessibility ? ['--force-renderer-accessibility'] : []),
     ];
     // Chromium's sandbox refuses to start as root, and only then is it turned off.
     if (process.getuid?.() === 0) {
       args.push('--no-sandbox');
     }
     const browser = await puppeteer.launch({
-      browser: 'chrome', executablePath: kBrowsers.chromium, headless: true, args,
+      browser: 'chrome', executablePath: kBrowsers.chromium, headless, args,
       defaultViewport: { width, height },
     });
     return withCleanup(browser, profile);
   }
   if (name === 'firefox') {
     const browser = await puppeteer.launch({
-      browser: 'firefox', executablePath: kBrowsers.firefox, headless: true,
+      browser: 'firefox', executablePath: kBrowsers.firefox, headless,
       userDataDir: profile, defaultViewport: { width, height },
       extraPrefsFirefox: {
         // No update, telemetry or captive-portal checks of its own.
