@@ -82,8 +82,15 @@ for display in $displays; do
             fi
             commands+=("$name=$run ${programs[$k]#*=}")
         done
-        XDG_RUNTIME_DIR="$runtime" "$realclick" -n "$clicks" -b 20 -s "$size" "${binding[@]}" \
-            "${stages[@]}" -t "real display $size, scale $scale, $where" "${commands[@]}" 2>/dev/null
+        # What the programs and the display print goes to a log, not into the table; a run
+        # that fails shows its end, so that a long bench does not stop without a word.
+        if ! XDG_RUNTIME_DIR="$runtime" "$realclick" -n "$clicks" -b 20 -s "$size" "${binding[@]}" \
+            "${stages[@]}" -t "real display $size, scale $scale, $where" "${commands[@]}" \
+            2>"$runtime/realclick.log"; then
+            echo "measure-real-display: the run on $size, scale $scale, $where failed:" >&2
+            tail -n 30 "$runtime/realclick.log" >&2
+            exit 1
+        fi
         if [[ -n ${CINEMATICA_CLICK_STAGES:-} ]]; then
             echo
             "$(dirname "$0")/click-stages.py" "$runtime/clicks.tsv" "${traces[@]}"
