@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "BarArrows.h"
+#include "ClickTrace.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ class Backdrop : public QWidget {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    cinematica::bench::TracingApplication app(argc, argv);
     const bool full = argc > 1 && std::strcmp(argv[1], "--full-repaint") == 0;
     QWidget window;
     auto* backdrop = new Backdrop(&window);
@@ -55,7 +56,10 @@ int main(int argc, char* argv[]) {
     QTimer::singleShot(800, [&] {
         backdrop->setGeometry(window.rect());
         backdrop->lower();
-        QTimer::singleShot(300, [&] { cinematica::bench::announceBar(window, *bar); });
+        QTimer::singleShot(300, [&] {
+            app.traceBar(*bar);
+            cinematica::bench::announceBar(window, *bar);
+        });
     });
     return app.exec();
 }

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "BarArrows.h"
+#include "ClickTrace.h"
 #include "Controls.h"
 #include "QtSurface.h"
 #include "ScreenSet.h"
@@ -35,7 +36,7 @@ void runEventsFor(int ms) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    cinematica::bench::TracingApplication app(argc, argv);
     cinematica::setUpApplication(app);
     const bool inverse = argc > 1 && std::strcmp(argv[1], "inversa") == 0;
     if (argc < 2 || (!inverse && std::strcmp(argv[1], "directa") != 0)) {
@@ -65,6 +66,7 @@ int main(int argc, char* argv[]) {
                      area != nullptr && area->hasBackgroundCache() ? "yes" : "no",
                      area != nullptr ? area->backgroundCacheBytes() : 0);
     }
+    app.traceBar(*bar);
     cinematica::bench::announceBar(screen, *bar);
     return app.exec();
 }

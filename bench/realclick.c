@@ -13,11 +13,13 @@
  * to the other end and back, over its whole range.
  *
  * Usage: realclick [-n clicks] [-b block] [-s WIDTHxHEIGHT] [-c CPUS] [-t title]
- *                  name=command ... (the first is the floor)
+ *                  [-o file] name=command ... (the first is the floor)
  * With -c (a list such as "6,7" or "6-7") the display, the window manager and the
  * programs run on those CPUs only; the measurer itself is not bound.
  * Prints under the title, for each program, the median, the 95th and 99th percentiles
- * and the median's ratio to the first program's median.
+ * and the median's ratio to the first program's median. With -o, every click is also
+ * written to the file, one line each: the program's name, the press and the last DAMAGE
+ * report, in seconds of CLOCK_MONOTONIC, tab-separated (scripts/click-stages.py).
  */
 #define _GNU_SOURCE
 #include <X11/Xatom.h>
@@ -56,6 +58,7 @@ struct Program {
     int below, above; /* clicks left for the upper and the lower arrow */
     int goingUp;      /* which arrow the next click uses */
     double times[MAX_CLICKS];
+    double starts[MAX_CLICKS];
     int count;
     int lost;
 };
@@ -298,6 +301,7 @@ int main(int argc, char* argv[]) {
     int block = 20;
     const char* screenSize = "1920x1080";
     const char* title = "real display, click to frame";
+    const char* clicksFile = NULL;
     struct Program programs[MAX_PROGRAMS];
     int count = 0;
     for (int i = 1; i < argc; ++i) {
@@ -315,6 +319,8 @@ int main(int argc, char* argv[]) {
             bindCpus = 1;
         } else if (strcmp(argv[i], "-t") == 0 && i + 1 < argc) {
             title = argv[++i];
+        } else if (strcmp(argv[i], "-o") == 0 && i + 1 < argc) {
+            clicksFile = argv[++i];
         } else if (strchr(argv[i], '=') != NULL && count < MAX_PROGRAMS) {
             struct Program* p = &programs[count++];
             memset(p, 0, sizeof *p);
@@ -326,14 +332,14 @@ int main(int argc, char* argv[]) {
         } else {
             fprintf(stderr,
                     "usage: realclick [-n clicks] [-b block] [-s WxH] [-c CPUS] [-t title] "
-                    "name=command ...\n");
+                    "[-o file] name=command ...\n");
             return 2;
         }
     }
     if (count == 0 || clicks < 1 || clicks > MAX_CLICKS || block < 1) {
         fprintf(stderr,
                 "usage: realclick [-n clicks] [-b block] [-s WxH] [-c CPUS] [-t title] "
-                "name=command ...\n");
+                "[-o file] name=command ...\n");
         return 2;
     }
     signal(SIGPIPE, SIG_IGN);
@@ -415,6 +421,7 @@ int main(int argc, char* argv[]) {
                 XFlush(dpy);
                 const double last = waitForQuiet(dpy, damageEvent, p->window, start);
                 if (last > 0) {
+                    p->starts[p->count] = start;
                     p->times[p->count++] = last - start;
                 } else {
                     ++p->lost;
@@ -431,6 +438,20 @@ int main(int argc, char* argv[]) {
                 }
             }
         }
+    }
+
+    if (clicksFile != NULL) {
+        FILE* out = fopen(clicksFile, "w");
+        if (out == NULL) {
+            fail("cannot write the clicks' file");
+        }
+        for (int i = 0; i < count; ++i) {
+            const struct Program* p = &programs[i];
+            for (int k = 0; k < p->count; ++k) {
+                fprintf(out, "%s\t%.7f\t%.7f\n", p->name, p->starts[k], p->starts[k] + p->times[k]);
+            }
+        }
+        fclose(out);
     }
 
     double floorMedian = 0;

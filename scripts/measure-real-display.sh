@@ -17,6 +17,8 @@
 # and each median's ratio to the floor's.
 # Usage: scripts/measure-real-display.sh [build-dir] [clicks per program, default 200]
 # CINEMATICA_REAL_DISPLAYS="1920x1080:1" (size:scale, space-separated) narrows the runs.
+# CINEMATICA_CLICK_STAGES=1 also prints, after each run, where each program's clicks
+# spend their time, stage by stage (bench/ClickTrace.h, scripts/click-stages.py).
 set -euo pipefail
 
 build_dir=${1:-build/bench}
@@ -58,13 +60,40 @@ for display in $displays; do
         fi
         [[ $first == 1 ]] || echo
         first=0
-        run="env QT_SCALE_FACTOR=$scale"
-        XDG_RUNTIME_DIR="$runtime" "$realclick" -n "$clicks" -b 20 -s "$size" "${binding[@]}" \
-            -t "real display $size, scale $scale, $where" \
-            "plain Qt bar and label (floor)=$run $floor" \
-            "the same, whole window repainted=$run $floor --full-repaint" \
-            "frmDirecta, shoulder bar=$run $screen directa" \
-            "frmInversa, x bar=$run $screen inversa" \
-            "frmInversa, y bar=$run $screen inversa vsY" 2>/dev/null
+        programs=(
+            "plain Qt bar and label (floor)=$floor"
+            "the same, whole window repainted=$floor --full-repaint"
+            "frmDirecta, shoulder bar=$screen directa"
+            "frmInversa, x bar=$screen inversa"
+            "frmInversa, y bar=$screen inversa vsY"
+        )
+        commands=()
+        traces=()
+        stages=()
+        if [[ -n ${CINEMATICA_CLICK_STAGES:-} ]]; then
+            stages=(-o "$runtime/clicks.tsv")
+        fi
+        for k in "${!programs[@]}"; do
+            name=${programs[$k]%%=*}
+            run="env QT_SCALE_FACTOR=$scale"
+            if [[ -n ${CINEMATICA_CLICK_STAGES:-} ]]; then
+                run+=" CINEMATICA_CLICK_TRACE=$runtime/$k.trace"
+                traces+=("$name=$runtime/$k.trace")
+            fi
+            commands+=("$name=$run ${programs[$k]#*=}")
+        done
+        # What the programs and the display print goes to a log, not into the table; a run
+        # that fails shows its end, so that a long bench does not stop without a word.
+        if ! XDG_RUNTIME_DIR="$runtime" "$realclick" -n "$clicks" -b 20 -s "$size" "${binding[@]}" \
+            "${stages[@]}" -t "real display $size, scale $scale, $where" "${commands[@]}" \
+            2>"$runtime/realclick.log"; then
+            echo "measure-real-display: the run on $size, scale $scale, $where failed:" >&2
+            tail -n 30 "$runtime/realclick.log" >&2
+            exit 1
+        fi
+        if [[ -n ${CINEMATICA_CLICK_STAGES:-} ]]; then
+            echo
+            "$(dirname "$0")/click-stages.py" "$runtime/clicks.tsv" "${traces[@]}"
+        fi
     done
 done
