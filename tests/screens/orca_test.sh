@@ -4,8 +4,9 @@
 # openbox, a D-Bus session (whose accessibility bus at-spi2-core starts on first use) and
 # a home of its own, in which accessibility has never been switched on and
 # speech-dispatcher speaks through its dummy module; what Orca says is read from its
-# debug log. Orca allows one instance per user on a machine, so runs of this test wait
-# for each other on a lock. Needs orca, speech-dispatcher, dbus, at-spi2-core, Xvfb,
+# debug log. Runs of this test wait for each other on a lock; where the machine allows,
+# the run's Orca has a process namespace of its own, and a stand-in for the user's own
+# Orca runs beside it. Needs orca, speech-dispatcher, dbus, at-spi2-core, Xvfb,
 # openbox and xdotool (scripts/install-deps.sh test).
 # Usage: orca_test.sh PROGRAM LOG_DIR [ORDER]
 set -euo pipefail
@@ -19,6 +20,11 @@ source "$here/../support/orca-session.sh"
 
 if [[ -z $order ]]; then
     orca_session_lock orca_test
+    # The user's own screen reader may be running beside the test: here a stand-in by its
+    # name is, wherever the run's Orca has a namespace of its own.
+    if [[ -n ${ORCA_TEST_OWN_PROCESSES:-} ]]; then
+        orca_session_stand_in "$logs/stand-in"
+    fi
     status=0
     for order in orca-first program-first; do
         echo "== $order"

@@ -3,8 +3,12 @@
 # in which speech-dispatcher speaks through its dummy module. What Orca says is read
 # from its debug log (orca_session.py, beside this file).
 #
-#   orca_session_lock NAME      waits for the lock and for any Orca of this user to end;
-#                               ORCA_TEST_LOCK_FD hands the lock on to the run's Orca
+#   orca_session_lock NAME      waits for the lock; ORCA_TEST_LOCK_FD hands it on to the
+#                               run's Orca. Where the run's Orca can have a process
+#                               namespace of its own, ORCA_TEST_OWN_PROCESSES=1 says so;
+#                               elsewhere it waits for any Orca of this user to end
+#   orca_session_stand_in DIR   while the calling script runs, a process by Orca's name
+#                               for this user, as a user's own screen reader would be
 #   orca_session_home LOG_DIR   HOME and the XDG folders in LOG_DIR/home (made afresh
 #                               before the script runs again on its bus)
 #   orca_session_speech LOG_DIR speech-dispatcher's dummy module, its log in LOG_DIR
@@ -20,6 +24,14 @@ orca_session_lock() {
     flock -w 900 "$orca_session_lock_fd" ||
         { echo "$name: another Orca test held the lock too long" >&2; exit 1; }
     export ORCA_TEST_LOCK_FD=$orca_session_lock_fd
+    # Orca will not start while it sees another Orca of the same user, such as the user's
+    # own screen reader. In a user and process namespace of its own, with a /proc of its
+    # own, it sees none; a machine that allows no such namespace (or a chroot, where the
+    # kernel refuses one) waits for the other Orcas to end instead.
+    if unshare --user --map-current-user --pid --fork --mount-proc true 2>/dev/null; then
+        export ORCA_TEST_OWN_PROCESSES=1
+        return
+    fi
     for _ in $(seq 60); do
         pgrep -u "$(id -u)" -x orca >/dev/null || break
         sleep 1
@@ -28,6 +40,15 @@ orca_session_lock() {
         echo "$name: another Orca runs for this user; Orca would not start beside it" >&2
         exit 1
     fi
+}
+
+orca_session_stand_in() {
+    local dir=$1
+    mkdir -p "$dir"
+    cp "$(command -v sleep)" "$dir/orca"
+    "$dir/orca" 3600 &
+    orca_session_stand_in_pid=$!
+    trap 'kill "$orca_session_stand_in_pid" 2>/dev/null' EXIT
 }
 
 # A home of the run's own, also for the services the session bus starts; the desktop

@@ -62,10 +62,13 @@ def notification(text):
 
 
 def stop_processes(processes):
-    """Ends the processes, the last started first, by their ids."""
+    """Ends the processes, the last started first, by their ids. An Orca in a namespace of
+    its own is ended with the namespace: unshare, which holds SIGTERM off, is killed, and
+    the kernel kills what runs inside."""
     for process in reversed(processes):
         if process.poll() is None:
-            process.send_signal(signal.SIGTERM)
+            ends_with_namespace = getattr(process, "ends_with_namespace", False)
+            process.send_signal(signal.SIGKILL if ends_with_namespace else signal.SIGTERM)
     for process in reversed(processes):
         try:
             process.wait(timeout=10)
@@ -104,9 +107,16 @@ class Orca:
         out = open(os.path.join(self.logs, "orca.out"), "w")
         # Orca holds the tests' lock as long as it lives (orca-session.sh).
         lock = os.environ.get("ORCA_TEST_LOCK_FD", "")
+        command = [sys.executable, os.path.abspath(__file__), "--launch-orca", self.log]
+        own_processes = bool(os.environ.get("ORCA_TEST_OWN_PROCESSES"))
+        if own_processes:
+            # A namespace of its own, where Orca sees no other Orca (orca-session.sh).
+            command = ["unshare", "--user", "--map-current-user", "--pid", "--mount-proc",
+                       "--kill-child", *command]
         self.process = subprocess.Popen(
-            [sys.executable, os.path.abspath(__file__), "--launch-orca", self.log], env=env,
-            stdout=out, stderr=out, pass_fds=(int(lock),) if lock.isdigit() else ())
+            command, env=env, stdout=out, stderr=out,
+            pass_fds=(int(lock),) if lock.isdigit() else ())
+        self.process.ends_with_namespace = own_processes
         if not wait_until(lambda: "Lector de pantalla activado." in self.spoken_since(stamp), 30):
             raise AssertionError(f"Orca did not start; see {self.log}")
         return stamp
