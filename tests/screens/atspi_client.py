@@ -10,6 +10,7 @@ notification, with the events a screen reader listens to.
 Run by atspi_test.sh, which starts the display, the bus and the program.
 """
 
+import os
 import sys
 import time
 import unittest
@@ -17,21 +18,13 @@ import unittest
 import pyatspi
 from gi.repository import GLib
 
-PROGRAM = "cinematica"
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from atspi_program import application, shown_window  # noqa: E402
+
 MENU = "Menu Principal"
 DIRECTA = "Cinemática Directa"
 INVERSA = "Cinemática Inversa"
 CREDITOS = "Créditos"
-
-
-def application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for _ in range(100):
-        for app in desktop:
-            if app is not None and app.name == PROGRAM:
-                return app
-        time.sleep(0.1)
-    raise AssertionError("the program did not appear on the accessibility bus")
 
 
 def children(node):
@@ -89,13 +82,10 @@ class Client(unittest.TestCase):
     # Helpers --------------------------------------------------------------------------
 
     def window(self, title, timeout=10):
-        end = time.monotonic() + timeout
-        while time.monotonic() < end:
-            for window in children(self.app):
-                if window.name == title and showing(window):
-                    return window
-            time.sleep(0.1)
-        self.fail(f'no window "{title}" is showing')
+        window = shown_window(self.app, title, timeout)
+        if window is None:
+            self.fail(f'no window "{title}" is showing')
+        return window
 
     def control(self, window, kind, name):
         found = [c for c in children(window) if role(c) == kind and c.name == name]

@@ -7,22 +7,13 @@ Run by desktop_screens.sh, on the display and bus it started.
 """
 
 import json
+import os
 import sys
-import time
 
 import pyatspi
 
-PROGRAM = "cinematica"
-
-
-def application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for _ in range(100):
-        for app in desktop:
-            if app is not None and app.name == PROGRAM:
-                return app
-        time.sleep(0.1)
-    raise SystemExit("desktop_controls: the program is not on the accessibility bus")
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from atspi_program import application, shown_window  # noqa: E402
 
 
 def extents(node):
@@ -30,18 +21,10 @@ def extents(node):
     return box.x, box.y, box.width, box.height
 
 
-def shown_window(app, title):
-    for _ in range(100):
-        for window in app:
-            if window is not None and window.name == title and \
-                    window.getState().contains(pyatspi.STATE_SHOWING):
-                return window
-        time.sleep(0.1)
-    raise SystemExit(f'desktop_controls: no window "{title}" is showing')
-
-
 def main():
     window = shown_window(application(), sys.argv[1])
+    if window is None:
+        raise SystemExit(f'desktop_controls: no window "{sys.argv[1]}" is showing')
     left, top, width, height = extents(window)
     controls = []
     for child in window:
