@@ -6,14 +6,13 @@
 // (BarArrows.h) and runs until it is ended.
 
 #include <QApplication>
-#include <QLabel>
 #include <QPainter>
-#include <QScrollBar>
 #include <QTimer>
 #include <cstring>
 
 #include "BarArrows.h"
 #include "ClickTrace.h"
+#include "FloorWindow.h"
 
 namespace {
 
@@ -37,16 +36,10 @@ class Backdrop : public QWidget {
 int main(int argc, char* argv[]) {
     cinematica::bench::TracingApplication app(argc, argv);
     const bool full = argc > 1 && std::strcmp(argv[1], "--full-repaint") == 0;
-    QWidget window;
+    cinematica::bench::FloorWindow floor;
+    QWidget& window = floor.window;
     auto* backdrop = new Backdrop(&window);
-    auto* bar = new QScrollBar(Qt::Vertical, &window);
-    bar->setRange(0, 100);
-    bar->setValue(50);
-    bar->setGeometry(160, 150, 9, 41);
-    auto* label = new QLabel(QStringLiteral("50"), &window);
-    label->setGeometry(110, 160, 41, 25);
-    QObject::connect(bar, &QScrollBar::valueChanged, [=](int v) {
-        label->setNum(v);
+    QObject::connect(floor.bar, &QScrollBar::valueChanged, [=](int v) {
         if (full) {
             backdrop->value = v;
             backdrop->update();
@@ -57,8 +50,8 @@ int main(int argc, char* argv[]) {
         backdrop->setGeometry(window.rect());
         backdrop->lower();
         QTimer::singleShot(300, [&] {
-            app.traceBar(*bar);
-            cinematica::bench::announceBar(window, *bar);
+            app.traceBar(*floor.bar);
+            cinematica::bench::announceBar(window, *floor.bar);
         });
     });
     return app.exec();

@@ -76,7 +76,10 @@ def main(first_path, second_path, process_path):
           % (context.get("host_name", ""), context.get("num_cpus", 0),
              context.get("mhz_per_cpu", 0), context.get("date", ""),
              context.get("library_build_type", "")))
-    print("%-62s %-32s %-16s %s" % ("benchmark", "time", "vs literal", "KDL ratio"))
+    # A step's floor: the plain Qt window's row of the same group (step/, idle/).
+    floors = {impl_of(r["name"]): r for r in rows
+              if case_of(r["name"]).startswith("plain Qt") and r["median"]}
+    print("%-62s %-32s %-16s %s" % ("benchmark", "time", "vs literal/floor", "KDL ratio"))
     print("-" * 126)
     for r in rows:
         impl, case = impl_of(r["name"]), case_of(r["name"])
@@ -93,6 +96,9 @@ def main(first_path, second_path, process_path):
         literal, ours = key.get(("literal", case)), key.get(("search", case))
         if impl == "search" and literal is not None and literal["error"] is None:
             faster = "%.1fx faster" % (literal["ns"] / r["ns"])
+        floor = floors.get(impl)
+        if floor is not None and r["median"] and r is not floor and floor["error"] is None:
+            faster = "%.2fx the floor" % (r["median"] / floor["median"])
         if impl == "kdl_lma" and ours is not None and ours["error"] is None:
             kdl = "%.0fx our time" % (r["ns"] / ours["ns"])
         print("%-62s %-32s %-16s %s" % (name, t, faster, kdl))
