@@ -8,9 +8,9 @@
 //
 // The idle/ rows take each step after 30 ms asleep, as a click comes after the last one.
 // What a step runs and touches has then left the caches (on this virtual machine even
-// when the CPU spins instead of sleeping), and a step costs about what it costs inside a
-// click on a real display (scripts/measure-real-display.sh), where the step/ rows, one
-// step straight after the other, show the work alone.
+// when the CPU spins instead of sleeping), as it has inside a click on a real display
+// (scripts/measure-real-display.sh); the step/ rows, one step straight after the other,
+// show the work with warm caches.
 
 #include <benchmark/benchmark.h>
 
