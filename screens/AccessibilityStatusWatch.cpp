@@ -22,32 +22,59 @@ constexpr int kRemoveQObject = 4;
 
 using ObjectHook = void (*)(QObject*);
 
-// The objects made on the main thread while the bridge starts, and still alive.
+// The objects made on the main thread while the bridge starts, and still alive. The
+// hooks are Qt's globals, read by every thread as it makes or destroys an object: a thread
+// may have read ours just before they are put back and call them a moment later, so the
+// record outlives the bridge's start and the hooks keep nothing once it is over.
 struct Created {
     QMutex mutex;
+    bool recording = false;
     std::vector<QObject*> objects;
     QThread* thread = nullptr;
     ObjectHook previousAdd = nullptr;
     ObjectHook previousRemove = nullptr;
 };
-Created* created = nullptr;
+
+Created& created() {
+    static Created record;
+    return record;
+}
 
 void objectAdded(QObject* object) {
-    if (created->previousAdd != nullptr) {
-        created->previousAdd(object);
+    Created& record = created();
+    ObjectHook previous = nullptr;
+    QThread* recordingThread = nullptr;
+    {
+        QMutexLocker lock(&record.mutex);
+        previous = record.previousAdd;
+        recordingThread = record.recording ? record.thread : nullptr;
     }
-    if (QThread::currentThread() == created->thread) {
-        QMutexLocker lock(&created->mutex);
-        created->objects.push_back(object);
+    if (previous != nullptr) {
+        previous(object);
+    }
+    // Asked outside the lock: a thread Qt has not met yet gets an object of its own here,
+    // which comes through this hook again.
+    if (recordingThread != nullptr && QThread::currentThread() == recordingThread) {
+        QMutexLocker lock(&record.mutex);
+        if (record.recording) {
+            record.objects.push_back(object);
+        }
     }
 }
 
 void objectRemoved(QObject* object) {
-    if (created->previousRemove != nullptr) {
-        created->previousRemove(object);
+    Created& record = created();
+    ObjectHook previous = nullptr;
+    {
+        QMutexLocker lock(&record.mutex);
+        previous = record.previousRemove;
+        if (record.recording) {
+            std::erase(record.objects, object);
+        }
     }
-    QMutexLocker lock(&created->mutex);
-    std::erase(created->objects, object);
+    if (previous != nullptr) {
+        previous(object);
+    }
 }
 
 // Starts Qt's accessibility bridge (it starts on the first question about accessibility)
@@ -57,11 +84,14 @@ QObject* startBridgeAndFindBusConnection() {
         QAccessible::isActive();
         return nullptr;
     }
-    Created record;
-    record.thread = QThread::currentThread();
-    record.previousAdd = reinterpret_cast<ObjectHook>(qtHookData[kAddQObject]);
-    record.previousRemove = reinterpret_cast<ObjectHook>(qtHookData[kRemoveQObject]);
-    created = &record;
+    Created& record = created();
+    {
+        QMutexLocker lock(&record.mutex);
+        record.thread = QThread::currentThread();
+        record.previousAdd = reinterpret_cast<ObjectHook>(qtHookData[kAddQObject]);
+        record.previousRemove = reinterpret_cast<ObjectHook>(qtHookData[kRemoveQObject]);
+        record.recording = true;
+    }
     qtHookData[kAddQObject] = reinterpret_cast<quintptr>(&objectAdded);
     qtHookData[kRemoveQObject] = reinterpret_cast<quintptr>(&objectRemoved);
 
@@ -70,6 +100,7 @@ QObject* startBridgeAndFindBusConnection() {
     QObject* found = nullptr;
     {
         QMutexLocker lock(&record.mutex);
+        record.recording = false;
         for (QObject* object : record.objects) {
             if (qstrcmp(object->metaObject()->className(), "DBusConnection") == 0 &&
                 object->metaObject()->indexOfMethod("serviceRegistered()") >= 0) {
@@ -77,10 +108,10 @@ QObject* startBridgeAndFindBusConnection() {
                 break;
             }
         }
+        record.objects = {};
     }
     qtHookData[kAddQObject] = reinterpret_cast<quintptr>(record.previousAdd);
     qtHookData[kRemoveQObject] = reinterpret_cast<quintptr>(record.previousRemove);
-    created = nullptr;
     return found;
 }
 
